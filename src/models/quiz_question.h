@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// One multiple-choice question. The right answer is known by its text, never by
+// its position: the options are shuffled before they are shown.
+struct QuizQuestion
+{
+    QString question;
+    QStringList options;  // four distinct texts, in stored order
+    QString correctAnswer;
+
+    friend bool operator==(const QuizQuestion &, const QuizQuestion &) = default;
+};

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QFuture>
+#include <QHash>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <stdexcept>
+#include <variant>
+
+// The stored file could not be loaded; the next obtain() tries again.
+class PreferencesLoadError : public std::runtime_error
+{
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// A key holds a value of another type than the one asked for.
+class PreferencesTypeError : public std::runtime_error
+{
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The one per-user key-value store behind every persistent value of the
+// application. Values are typed (a boolean, a text or a list of texts) and are
+// read at once from the loaded entries; writes and removals are seen by every
+// later read at once and complete asynchronously once they are on disk.
+class PreferencesStore : public QObject
+{
+    Q_OBJECT
+public:
+    using Value = std::variant<bool, QString, QStringList>;
+
+    // The application's store. The first call loads the stored entries; calls made
+    // meanwhile wait for that load and get the same store. A failed load fails the
+    // waiting calls, and the next call loads again.
+    static QFuture<PreferencesStore *> obtain();
+
+    // The file the application's store lives in (per-user application data).
+    static QString defaultFilePath();
+
+    // Reads: absent for a key never written or removed. A value of another type
+    // throws PreferencesTypeError.
+    std::optional<bool> getBool(const QString &key) const;
+    std::optional<QString> getString(const QString &key) const;
+    std::optional<QStringList> getStringList(const QString &key) const;
+
+    QFuture<void> setBool(const QString &key, bool value);
+    QFuture<void> setString(const QString &key, const QString &value);
+    QFuture<void> setStringList(const QString &key, const QStringList &value);
+    QFuture<void> remove(const QString &key);
+
+    // For tests: forget the shared store (after waiting for its pending writes),
+    // so that the next obtain() loads from disk again.
+    static void discardShared();
+
+private:
+    explicit PreferencesStore(QString filePath, QHash<QString, Value> entries);
+
+    QString _filePath;
+    QHash<QString, Value> _entries;
+};
