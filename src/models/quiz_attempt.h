@@ -1,0 +1,19 @@
+#pragma once
+
+#include "clock.h"
+
+#include <QString>
+
+#include <chrono>
+
+// One finished quiz, built whole and never changed.
+struct QuizAttempt
+{
+    QString subject;
+    qint64 score = 0;
+    qint64 totalQuestions = 0;
+    Timestamp timestamp;                   // when the quiz was finished
+    std::chrono::microseconds timeSpent{}; // whole seconds once stored
+
+    friend bool operator==(const QuizAttempt &, const QuizAttempt &) = default;
+};
