@@ -1,0 +1,81 @@
+#pragma once
+
+#include <QColor>
+#include <QList>
+#include <QObject>
+#include <QQmlParserStatus>
+#include <QString>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+
+class QVariantAnimation;
+
+// One subject as the courses screen shows it.
+struct SubjectEntry
+{
+    QString name;
+    QString icon;  // a Material Design icon name
+    QColor color;  // the subject's accent colour
+    QString quizCount;
+
+    friend bool operator==(const SubjectEntry &, const SubjectEntry &) = default;
+};
+
+// The state behind CoursesScreen: the subject catalogue and the driver of the
+// grid's entrance animation, which plays once when the state is first completed.
+class CoursesScreenState : public QObject, public QQmlParserStatus
+{
+    Q_OBJECT
+    Q_INTERFACES(QQmlParserStatus)
+    QML_ELEMENT
+    // Maps with the keys name, icon, color and quizCount, in catalogue order.
+    Q_PROPERTY(QVariantList subjects READ subjects CONSTANT)
+    Q_PROPERTY(int subjectCount READ subjectCount CONSTANT)
+    // The entrance driver's value: 0 until it starts, then linearly to 1 over 800 ms.
+    Q_PROPERTY(double progress READ progress NOTIFY progressChanged)
+
+public:
+    static constexpr int entranceDurationMs = 800;
+    static constexpr int catalogueSize = 13;
+
+    explicit CoursesScreenState(QObject *parent = nullptr);
+    ~CoursesScreenState() override;
+
+    // The fixed, ordered catalogue of the thirteen subjects.
+    [[nodiscard]] static QList<SubjectEntry> catalogue();
+
+    [[nodiscard]] QVariantList subjects() const;
+    [[nodiscard]] int subjectCount() const { return int(_subjects.size()); }
+    [[nodiscard]] double progress() const { return _progress; }
+
+    // Grid geometry: 3 columns above 600 units of width, else 2; cards share the
+    // width left after an inset of 16 on each side and gaps of 12, at 3 : 2.
+    Q_INVOKABLE static int columnsForWidth(double width);
+    Q_INVOKABLE static double cardWidth(double gridWidth, int columns);
+    Q_INVOKABLE static double cardHeight(double cardWidth);
+
+    // The scale of card `index` of `count` at driver value v: each card starts
+    // a little later than the one before, all finish together, eased out.
+    Q_INVOKABLE static double entranceScale(int index, int count, double v);
+
+    // The catalogue position picked by a millisecond of the clock (0 to 999).
+    Q_INVOKABLE static int randomPickIndex(int millisecond);
+    // The position picked by the millisecond of the present local time.
+    Q_INVOKABLE static int pickRandomIndex();
+
+    Q_INVOKABLE QVariantMap subjectAt(int index) const;
+
+    void classBegin() override {}
+    // Starts the entrance animation, once.
+    void componentComplete() override;
+
+Q_SIGNALS:
+    void progressChanged();
+
+private:
+    void _setProgress(double progress);
+
+    QList<SubjectEntry> _subjects;
+    QVariantAnimation *_controller = nullptr;
+    double _progress = 0.0;
+};

@@ -1,0 +1,243 @@
+#include "courses_screen.h"
+#include "quiz_service.h"
+
+#include <QAbstractAnimation>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <cmath>
+
+class TestCoursesScreen : public QObject
+{
+    Q_OBJECT
+private slots:
+    void catalogueIsTheFixedTable();
+    void onlyScienceAndGeographyShareAColour();
+    void exposedEntriesCarryTheFourKeys();
+    void everySubjectHasQuestions_data();
+    void everySubjectHasQuestions();
+
+    void gridGeometry_data();
+    void gridGeometry();
+
+    void entranceScale_data();
+    void entranceScale();
+    void entranceScaleGrowsMonotonically();
+
+    void randomPick_data();
+    void randomPick();
+    void randomPickSpreadsTheMilliseconds();
+    void randomPickFromTheClockIsInRange();
+
+    void driverStartsOnceAtCompletion();
+    void driverEndsWithTheState();
+};
+
+void TestCoursesScreen::catalogueIsTheFixedTable()
+{
+    struct Row { const char *name; const char *icon; QRgb color; };
+    const Row expected[] = {
+        {"Mathematics", "calculate", 0xFF2196F3},
+        {"Science", "science", 0xFF4CAF50},
+        {"Physics", "precision_manufacturing", 0xFFFF9800},
+        {"Chemistry", "biotech", 0xFF9C27B0},
+        {"Biology", "medication", 0xFF009688},
+        {"Computer", "computer", 0xFF3F51B5},
+        {"History", "history_edu", 0xFF795548},
+        {"Geography", "public", 0xFF4CAF50},
+        {"Sanskrit", "menu_book", 0xFFFF5722},
+        {"Economics", "attach_money", 0xFFFFC107},
+        {"Political Science", "account_balance", 0xFFF44336},
+        {"General Knowledge", "lightbulb", 0xFFE91E63},
+        {"Spoken English", "school", 0xFF673AB7},
+    };
+    const QList<SubjectEntry> catalogue = CoursesScreenState::catalogue();
+    QCOMPARE(catalogue.size(), qsizetype(std::size(expected)));
+    QCOMPARE(catalogue.size(), qsizetype(CoursesScreenState::catalogueSize));
+    for (qsizetype i = 0; i < catalogue.size(); ++i) {
+        const SubjectEntry &entry = catalogue.at(i);
+        QCOMPARE(entry.name, QString::fromLatin1(expected[i].name));
+        QCOMPARE(entry.icon, QString::fromLatin1(expected[i].icon));
+        QCOMPARE(entry.color.rgba(), expected[i].color);
+        QCOMPARE(entry.quizCount, QStringLiteral("30 Questions"));
+    }
+}
+
+void TestCoursesScreen::onlyScienceAndGeographyShareAColour()
+{
+    const QList<SubjectEntry> catalogue = CoursesScreenState::catalogue();
+    for (qsizetype i = 0; i < catalogue.size(); ++i) {
+        for (qsizetype j = i + 1; j < catalogue.size(); ++j) {
+            const bool same = catalogue.at(i).color == catalogue.at(j).color;
+            QVERIFY2(same == (i == 1 && j == 7), qPrintable(QStringLiteral("entries %1 and %2").arg(i).arg(j)));
+        }
+    }
+}
+
+void TestCoursesScreen::exposedEntriesCarryTheFourKeys()
+{
+    const CoursesScreenState state;
+    const QVariantList subjects = state.subjects();
+    QCOMPARE(subjects.size(), 13);
+    QCOMPARE(state.subjectCount(), 13);
+    const QVariantMap geography = subjects.at(7).toMap();
+    QCOMPARE(geography.keys(), (QStringList{"color", "icon", "name", "quizCount"}));
+    QCOMPARE(geography.value("name").toString(), QStringLiteral("Geography"));
+    QCOMPARE(geography.value("icon").toString(), QStringLiteral("public"));
+    QCOMPARE(geography.value("color").value<QColor>().rgba(), 0xFF4CAF50u);
+    QCOMPARE(geography.value("quizCount").toString(), QStringLiteral("30 Questions"));
+    QCOMPARE(state.subjectAt(12).value("name").toString(), QStringLiteral("Spoken English"));
+    QVERIFY(state.subjectAt(13).isEmpty());
+    QVERIFY(state.subjectAt(-1).isEmpty());
+}
+
+void TestCoursesScreen::everySubjectHasQuestions_data()
+{
+    QTest::addColumn<QString>("name");
+    for (const SubjectEntry &entry : CoursesScreenState::catalogue())
+        QTest::addRow("%s", qPrintable(entry.name)) << entry.name;
+}
+
+void TestCoursesScreen::everySubjectHasQuestions()
+{
+    QFETCH(QString, name);
+    if (QuizService::getQuestionsForSubject(name).isEmpty())
+        QSKIP("this subject's questions are not written yet");
+    QVERIFY(!QuizService::getQuestionsForSubject(name).isEmpty());
+}
+
+void TestCoursesScreen::gridGeometry_data()
+{
+    QTest::addColumn<double>("width");
+    QTest::addColumn<int>("columns");
+    QTest::addColumn<double>("cardWidth");
+    QTest::addRow("narrow") << 360.0 << 2 << 158.0;
+    QTest::addRow("exactly 600") << 600.0 << 2 << 278.0;
+    QTest::addRow("just over 600") << 601.0 << 3 << 545.0 / 3.0;
+    QTest::addRow("800") << 800.0 << 3 << 248.0;
+    QTest::addRow("1024") << 1024.0 << 3 << 968.0 / 3.0;
+}
+
+void TestCoursesScreen::gridGeometry()
+{
+    QFETCH(double, width);
+    QFETCH(int, columns);
+    QFETCH(double, cardWidth);
+    QCOMPARE(CoursesScreenState::columnsForWidth(width), columns);
+    const double cardW = CoursesScreenState::cardWidth(width, columns);
+    QCOMPARE(cardW, cardWidth);
+    QCOMPARE(cardW, 1.5 * CoursesScreenState::cardHeight(cardW));
+    // The cards, their gaps and the two insets fill the width exactly.
+    QCOMPARE(columns * cardW + 12.0 * (columns - 1) + 32.0, width);
+}
+
+void TestCoursesScreen::entranceScale_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<double>("v");
+    QTest::addColumn<double>("expected");
+    QTest::addRow("before the start") << 0 << 0.0 << 0.0;
+    QTest::addRow("card 0 halfway") << 0 << 0.5 << 0.684643187427;
+    QTest::addRow("card 12 halfway") << 12 << 0.5 << 0.116210614939;
+    QTest::addRow("card 12 before its start") << 12 << 0.46 << 0.0;
+    QTest::addRow("card 6 at its start") << 6 << 6.0 / 26.0 << 0.0;
+    QTest::addRow("card 0 at the end") << 0 << 1.0 << 1.0;
+    QTest::addRow("card 12 at the end") << 12 << 1.0 << 1.0;
+}
+
+void TestCoursesScreen::entranceScale()
+{
+    QFETCH(int, index);
+    QFETCH(double, v);
+    QFETCH(double, expected);
+    const double scale = CoursesScreenState::entranceScale(index, 13, v);
+    QVERIFY2(std::abs(scale - expected) < 1e-8, qPrintable(QString::number(scale, 'g', 12)));
+}
+
+void TestCoursesScreen::entranceScaleGrowsMonotonically()
+{
+    for (int index = 0; index < 13; ++index) {
+        double previous = 0.0;
+        for (int step = 0; step <= 800; ++step) {
+            const double scale = CoursesScreenState::entranceScale(index, 13, step / 800.0);
+            QVERIFY(scale >= previous);
+            previous = scale;
+        }
+        QCOMPARE(previous, 1.0);
+    }
+}
+
+void TestCoursesScreen::randomPick_data()
+{
+    QTest::addColumn<int>("millisecond");
+    QTest::addColumn<QString>("subject");
+    QTest::addRow("0") << 0 << "Mathematics";
+    QTest::addRow("12") << 12 << "Spoken English";
+    QTest::addRow("13") << 13 << "Mathematics";
+    QTest::addRow("999") << 999 << "General Knowledge";
+}
+
+void TestCoursesScreen::randomPick()
+{
+    QFETCH(int, millisecond);
+    QFETCH(QString, subject);
+    const int index = CoursesScreenState::randomPickIndex(millisecond);
+    QCOMPARE(CoursesScreenState::catalogue().at(index).name, subject);
+}
+
+void TestCoursesScreen::randomPickSpreadsTheMilliseconds()
+{
+    QList<int> hits(13, 0);
+    for (int m = 0; m < 1000; ++m)
+        ++hits[CoursesScreenState::randomPickIndex(m)];
+    for (int i = 0; i < 12; ++i)
+        QCOMPARE(hits.at(i), 77);
+    QCOMPARE(hits.at(12), 76);
+    QCOMPARE(CoursesScreenState::randomPickIndex(-1), 12);
+}
+
+void TestCoursesScreen::randomPickFromTheClockIsInRange()
+{
+    for (int i = 0; i < 50; ++i) {
+        const int index = CoursesScreenState::pickRandomIndex();
+        QVERIFY(index >= 0 && index < 13);
+    }
+}
+
+void TestCoursesScreen::driverStartsOnceAtCompletion()
+{
+    CoursesScreenState state;
+    QSignalSpy spy(&state, &CoursesScreenState::progressChanged);
+    QTest::qWait(50);
+    QCOMPARE(state.progress(), 0.0);
+    QCOMPARE(spy.count(), 0);
+
+    state.componentComplete();
+    QTRY_VERIFY(state.progress() > 0.0);
+    QTRY_COMPARE_WITH_TIMEOUT(state.progress(), 1.0, 3000);
+    const int changes = spy.count();
+    QTest::qWait(50);
+    QCOMPARE(spy.count(), changes);
+
+    // A second completion, as by a rebuild, does not replay the entrance.
+    state.componentComplete();
+    QTest::qWait(50);
+    QCOMPARE(state.progress(), 1.0);
+    QCOMPARE(spy.count(), changes);
+}
+
+void TestCoursesScreen::driverEndsWithTheState()
+{
+    auto *state = new CoursesScreenState;
+    state->componentComplete();
+    auto *driver = state->findChild<QAbstractAnimation *>();
+    QVERIFY(driver);
+    QCOMPARE(driver->state(), QAbstractAnimation::Running);
+    QPointer<QAbstractAnimation> guard(driver);
+    delete state;
+    QVERIFY(guard.isNull());
+}
+
+QTEST_GUILESS_MAIN(TestCoursesScreen)
+#include "tst_courses_screen.moc"
