@@ -1,11 +1,308 @@
-// Placeholder until the store is written: keeps the build linking.
 #include "preferences_store.h"
 
+#include "console.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSaveFile>
 #include <QStandardPaths>
+
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
+namespace {
+
+struct Shared
+{
+    PreferencesStore *store = nullptr;
+    // Requests waiting for the next delivery. Each has its own promise, because a
+    // QFuture carries one continuation only.
+    std::vector<QPromise<PreferencesStore *>> waiting;
+    bool deliveryScheduled = false;
+};
+
+Shared &shared()
+{
+    static Shared instance;
+    return instance;
+}
+
+void runLater(QObject *context, std::function<void()> work)
+{
+    QMetaObject::invokeMethod(context, std::move(work), Qt::QueuedConnection);
+}
+
+// The entries of a whole file, or nothing when the text is not a JSON object of
+// booleans, texts and lists of texts.
+std::optional<QHash<QString, PreferencesStore::Value>> parseEntries(const QByteArray &data)
+{
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(data, &error);
+    if (error.error != QJsonParseError::NoError || !document.isObject())
+        return std::nullopt;
+    const QJsonObject root = document.object();
+    QHash<QString, PreferencesStore::Value> entries;
+    entries.reserve(root.size());
+    for (auto it = root.begin(); it != root.end(); ++it) {
+        const QJsonValue value = it.value();
+        if (value.isBool()) {
+            entries.insert(it.key(), value.toBool());
+        } else if (value.isString()) {
+            entries.insert(it.key(), value.toString());
+        } else if (value.isArray()) {
+            const QJsonArray array = value.toArray();
+            QStringList list;
+            list.reserve(array.size());
+            for (const QJsonValue element : array) {
+                if (!element.isString())
+                    return std::nullopt;
+                list.append(element.toString());
+            }
+            entries.insert(it.key(), std::move(list));
+        } else {
+            return std::nullopt;
+        }
+    }
+    return entries;
+}
+
+// Keeps an unreadable file beside the store so that nothing the user had is
+// lost when the store starts again from empty.
+QString keepAsBackup(const QString &filePath)
+{
+    const QString stem = filePath + QStringLiteral(".broken-")
+                         + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd'T'HHmmss"));
+    QString backup = stem;
+    for (int n = 2; QFileInfo::exists(backup); ++n)
+        backup = stem + QLatin1Char('-') + QString::number(n);
+    if (!QFile::rename(filePath, backup))
+        return {};
+    return backup;
+}
+
+// QSaveFile syncs the file itself; the rename is only durable once its
+// directory is synced as well.
+void syncDirectory(const QString &directory)
+{
+#ifdef Q_OS_UNIX
+    const int fd = ::open(QFile::encodeName(directory).constData(), O_RDONLY | O_DIRECTORY);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+#else
+    Q_UNUSED(directory);
+#endif
+}
+
+template<typename T>
+std::optional<T> typedValue(const QHash<QString, PreferencesStore::Value> &entries, const QString &key,
+                            const char *typeName)
+{
+    const auto it = entries.constFind(key);
+    if (it == entries.constEnd())
+        return std::nullopt;
+    if (const T *value = std::get_if<T>(&it.value()))
+        return *value;
+    throw PreferencesTypeError("The preference \"" + key.toStdString() + "\" is not " + typeName);
+}
+
+} // namespace
+
+PreferencesStore::PreferencesStore(QString filePath, QHash<QString, Value> entries)
+    : _filePath(std::move(filePath)), _entries(std::move(entries))
+{
+}
 
 QString PreferencesStore::defaultFilePath()
 {
     return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/preferences.json");
 }
 
-void PreferencesStore::discardShared() {}
+QFuture<PreferencesStore *> PreferencesStore::obtain()
+{
+    Shared &state = shared();
+    QPromise<PreferencesStore *> promise;
+    promise.start();
+    QFuture<PreferencesStore *> future = promise.future();
+    state.waiting.push_back(std::move(promise));
+    if (!state.deliveryScheduled) {
+        state.deliveryScheduled = true;
+        runLater(QCoreApplication::instance(), &PreferencesStore::_deliverObtained);
+    }
+    return future;
+}
+
+void PreferencesStore::_deliverObtained()
+{
+    Shared &state = shared();
+    state.deliveryScheduled = false;
+    std::vector<QPromise<PreferencesStore *>> waiting = std::move(state.waiting);
+    state.waiting.clear();
+    try {
+        if (!state.store)
+            state.store = _load(defaultFilePath());
+        for (QPromise<PreferencesStore *> &promise : waiting) {
+            promise.addResult(state.store);
+            promise.finish();
+        }
+    } catch (const PreferencesLoadError &) {
+        const std::exception_ptr error = std::current_exception();
+        for (QPromise<PreferencesStore *> &promise : waiting) {
+            promise.setException(error);
+            promise.finish();
+        }
+    }
+}
+
+PreferencesStore *PreferencesStore::_load(const QString &filePath)
+{
+    QFile file(filePath);
+    if (!file.exists())
+        return new PreferencesStore(filePath, {});
+    if (!file.open(QIODevice::ReadOnly))
+        throw PreferencesLoadError("Cannot open " + filePath.toStdString() + ": " + file.errorString().toStdString());
+    const QByteArray data = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        throw PreferencesLoadError("Cannot read " + filePath.toStdString() + ": " + file.errorString().toStdString());
+    file.close();
+
+    std::optional<QHash<QString, Value>> entries = parseEntries(data);
+    if (entries)
+        return new PreferencesStore(filePath, std::move(*entries));
+
+    const QString backup = keepAsBackup(filePath);
+    if (backup.isEmpty())
+        throw PreferencesLoadError("Cannot read " + filePath.toStdString() + " and cannot move it aside");
+    Console::writeLine(QStringLiteral("The preferences file %1 could not be read; it was kept as %2 and the "
+                                      "preferences start empty.")
+                           .arg(filePath, backup));
+    return new PreferencesStore(filePath, {});
+}
+
+void PreferencesStore::discardShared()
+{
+    Shared &state = shared();
+    if (!state.store)
+        return;
+    if (state.store->_saveScheduled)
+        state.store->_save();
+    delete state.store;
+    state.store = nullptr;
+}
+
+std::optional<bool> PreferencesStore::getBool(const QString &key) const
+{
+    return typedValue<bool>(_entries, key, "a boolean");
+}
+
+std::optional<QString> PreferencesStore::getString(const QString &key) const
+{
+    return typedValue<QString>(_entries, key, "a text");
+}
+
+std::optional<QStringList> PreferencesStore::getStringList(const QString &key) const
+{
+    return typedValue<QStringList>(_entries, key, "a list of texts");
+}
+
+bool PreferencesStore::contains(const QString &key) const
+{
+    return _entries.contains(key);
+}
+
+QFuture<void> PreferencesStore::setBool(const QString &key, bool value)
+{
+    return _set(key, value);
+}
+
+QFuture<void> PreferencesStore::setString(const QString &key, const QString &value)
+{
+    return _set(key, value);
+}
+
+QFuture<void> PreferencesStore::setStringList(const QString &key, const QStringList &value)
+{
+    return _set(key, value);
+}
+
+QFuture<void> PreferencesStore::remove(const QString &key)
+{
+    _entries.remove(key);
+    return _scheduleSave();
+}
+
+QFuture<void> PreferencesStore::_set(const QString &key, Value value)
+{
+    _entries.insert(key, std::move(value));
+    return _scheduleSave();
+}
+
+QFuture<void> PreferencesStore::_scheduleSave()
+{
+    QPromise<void> promise;
+    promise.start();
+    QFuture<void> future = promise.future();
+    _unsaved.push_back(std::move(promise));
+    if (!_saveScheduled) {
+        _saveScheduled = true;
+        runLater(this, [this] { _save(); });
+    }
+    return future;
+}
+
+void PreferencesStore::_save()
+{
+    if (!_saveScheduled)
+        return;
+    _saveScheduled = false;
+    std::vector<QPromise<void>> batch = std::move(_unsaved);
+    _unsaved.clear();
+    std::exception_ptr error;
+    try {
+        _writeFile();
+    } catch (const PreferencesWriteError &) {
+        error = std::current_exception();
+    }
+    for (QPromise<void> &promise : batch) {
+        if (error)
+            promise.setException(error);
+        promise.finish();
+    }
+}
+
+void PreferencesStore::_writeFile() const
+{
+    QJsonObject root;
+    for (auto it = _entries.constBegin(); it != _entries.constEnd(); ++it) {
+        std::visit(
+            [&](const auto &value) {
+                using T = std::decay_t<decltype(value)>;
+                if constexpr (std::is_same_v<T, QStringList>)
+                    root.insert(it.key(), QJsonArray::fromStringList(value));
+                else
+                    root.insert(it.key(), value);
+            },
+            it.value());
+    }
+    const QByteArray data = QJsonDocument(root).toJson(QJsonDocument::Compact);
+
+    const QString directory = QFileInfo(_filePath).absolutePath();
+    if (!QDir().mkpath(directory))
+        throw PreferencesWriteError("Cannot create the folder " + directory.toStdString());
+    QSaveFile file(_filePath);
+    if (!file.open(QIODevice::WriteOnly))
+        throw PreferencesWriteError("Cannot write " + _filePath.toStdString() + ": " + file.errorString().toStdString());
+    file.write(data);
+    if (!file.commit())
+        throw PreferencesWriteError("Cannot save " + _filePath.toStdString() + ": " + file.errorString().toStdString());
+    syncDirectory(directory);
+}

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QByteArray>
 #include <QFuture>
+#include <QJsonObject>
+#include <QString>
 #include <QTest>
 
 namespace TestSupport {
@@ -12,7 +15,14 @@ template<typename T>
     return QTest::qWaitFor([&] { return future.isFinished(); }, timeoutMs);
 }
 
-// Puts QStandardPaths in test mode and starts every test from an empty store.
+// Puts QStandardPaths in test mode and starts every test from an empty store:
+// the shared store is forgotten and its folder (with any backups) removed.
 void useFreshStore();
+
+// Writes the store's file as it would be found at start-up.
+[[nodiscard]] bool writeStoreFile(const QByteArray &contents);
+
+// The store's file as JSON, or an empty object when it is absent or unreadable.
+QJsonObject readStoreFile();
 
 } // namespace TestSupport

@@ -1,0 +1,339 @@
+#include "preferences_store.h"
+#include "test_support.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QRegularExpression>
+#include <QTest>
+
+using TestSupport::waitFor;
+
+class TestPreferencesStore : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanupTestCase();
+
+    void concurrentObtainsShareOneLoad();
+    void obtainFinishesOnALaterTurn();
+    void failedLoadFailsEveryWaiterAndIsRetried();
+    void absentFileIsAnEmptyStore();
+
+    void writeIsVisibleAtOnceAndCompletesLater();
+    void typedValuesSurviveAReload_data();
+    void typedValuesSurviveAReload();
+    void readOfAnotherTypeThrows_data();
+    void readOfAnotherTypeThrows();
+    void listIsTheCallersCopy();
+    void removalIsVisibleAtOnceAndSaved();
+    void everyWriteFinishesAfterAFileHoldingItIsSaved();
+    void manyWritesInQuickSuccessionAreAllKept();
+    void failedSaveFailsTheWriteAndTheNextSaveRecovers();
+
+    void unreadableFileIsKeptAsBackup_data();
+    void unreadableFileIsKeptAsBackup();
+
+private:
+    static PreferencesStore *obtainStore();
+    static PreferencesStore *reload();
+    static QString storeFolder() { return QFileInfo(PreferencesStore::defaultFilePath()).absolutePath(); }
+};
+
+PreferencesStore *TestPreferencesStore::obtainStore()
+{
+    QFuture<PreferencesStore *> future = PreferencesStore::obtain();
+    if (!waitFor(future) || future.resultCount() != 1)
+        return nullptr;
+    return future.result();
+}
+
+// Forgets the loaded store and loads it from disk again.
+PreferencesStore *TestPreferencesStore::reload()
+{
+    PreferencesStore::discardShared();
+    return obtainStore();
+}
+
+void TestPreferencesStore::init()
+{
+    TestSupport::useFreshStore();
+}
+
+void TestPreferencesStore::cleanupTestCase()
+{
+    TestSupport::useFreshStore();
+}
+
+void TestPreferencesStore::concurrentObtainsShareOneLoad()
+{
+    QVERIFY(TestSupport::writeStoreFile(R"({"is_dark_mode":true})"));
+    QFuture<PreferencesStore *> first = PreferencesStore::obtain();
+    QFuture<PreferencesStore *> second = PreferencesStore::obtain();
+    QVERIFY(waitFor(first));
+    QVERIFY(waitFor(second));
+    QVERIFY(first.result() != nullptr);
+    QCOMPARE(second.result(), first.result());
+    QCOMPARE(first.result()->getBool("is_dark_mode"), std::optional(true));
+
+    // Once loaded, the store is not read again: a change on disk goes unseen.
+    QVERIFY(TestSupport::writeStoreFile(R"({"is_dark_mode":false})"));
+    PreferencesStore *later = obtainStore();
+    QCOMPARE(later, first.result());
+    QCOMPARE(later->getBool("is_dark_mode"), std::optional(true));
+}
+
+void TestPreferencesStore::obtainFinishesOnALaterTurn()
+{
+    PreferencesStore *store = obtainStore();
+    QVERIFY(store);
+    QFuture<PreferencesStore *> again = PreferencesStore::obtain();
+    QVERIFY(!again.isFinished());
+    QVERIFY(waitFor(again));
+    QCOMPARE(again.result(), store);
+}
+
+void TestPreferencesStore::failedLoadFailsEveryWaiterAndIsRetried()
+{
+    // A directory where the file belongs cannot be read (unlike chmod 000, also
+    // not by root).
+    QVERIFY(QDir().mkpath(PreferencesStore::defaultFilePath()));
+    QFuture<PreferencesStore *> first = PreferencesStore::obtain();
+    QFuture<PreferencesStore *> second = PreferencesStore::obtain();
+    QVERIFY(waitFor(first));
+    QVERIFY(waitFor(second));
+    QVERIFY_THROWS_EXCEPTION(PreferencesLoadError, first.waitForFinished());
+    QVERIFY_THROWS_EXCEPTION(PreferencesLoadError, second.waitForFinished());
+    // An I/O failure is not mistaken for a broken file: nothing is moved aside.
+    QCOMPARE(QDir(storeFolder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+             QStringList{"preferences.json"});
+
+    QVERIFY(QDir(PreferencesStore::defaultFilePath()).removeRecursively());
+    QVERIFY(TestSupport::writeStoreFile(R"({"current_quiz_state":"saved"})"));
+    PreferencesStore *store = obtainStore();
+    QVERIFY(store);
+    QCOMPARE(store->getString("current_quiz_state"), std::optional<QString>("saved"));
+}
+
+void TestPreferencesStore::absentFileIsAnEmptyStore()
+{
+    PreferencesStore *store = obtainStore();
+    QVERIFY(store);
+    QCOMPARE(store->getBool("is_dark_mode"), std::nullopt);
+    QCOMPARE(store->getStringList("quiz_attempts"), std::nullopt);
+    QVERIFY(!QFileInfo::exists(PreferencesStore::defaultFilePath()));
+}
+
+void TestPreferencesStore::writeIsVisibleAtOnceAndCompletesLater()
+{
+    PreferencesStore *store = obtainStore();
+    QVERIFY(store);
+    QFuture<void> write = store->setBool("is_dark_mode", true);
+    QCOMPARE(store->getBool("is_dark_mode"), std::optional(true));
+    QVERIFY(!write.isFinished());
+    QVERIFY(!QFileInfo::exists(PreferencesStore::defaultFilePath()));
+
+    QVERIFY(waitFor(write));
+    write.waitForFinished(); // rethrows a failed save
+    QCOMPARE(TestSupport::readStoreFile().value("is_dark_mode"), QJsonValue(true));
+}
+
+void TestPreferencesStore::typedValuesSurviveAReload_data()
+{
+    QTest::addColumn<PreferencesStore::Value>("value");
+    QTest::addRow("true") << PreferencesStore::Value(true);
+    QTest::addRow("false") << PreferencesStore::Value(false);
+    QTest::addRow("text") << PreferencesStore::Value(QStringLiteral(R"({"subject":"Physics \"1\" \\ ü"})"));
+    QTest::addRow("empty text") << PreferencesStore::Value(QString());
+    QTest::addRow("text that reads as a boolean") << PreferencesStore::Value(QStringLiteral("true"));
+    QTest::addRow("list") << PreferencesStore::Value(QStringList{"a", "", "a", "ç\n"});
+    QTest::addRow("empty list") << PreferencesStore::Value(QStringList{});
+}
+
+void TestPreferencesStore::typedValuesSurviveAReload()
+{
+    QFETCH(PreferencesStore::Value, value);
+    PreferencesStore *store = obtainStore();
+    QVERIFY(store);
+    QFuture<void> write;
+    if (const bool *flag = std::get_if<bool>(&value))
+        write = store->setBool("key", *flag);
+    else if (const QString *text = std::get_if<QString>(&value))
+        write = store->setString("key", *text);
+    else
+        write = store->setStringList("key", std::get<QStringList>(value));
+    QVERIFY(waitFor(write));
+
+    store = reload();
+    QVERIFY(store);
+    if (const bool *flag = std::get_if<bool>(&value))
+        QCOMPARE(store->getBool("key"), std::optional(*flag));
+    else if (const QString *text = std::get_if<QString>(&value))
+        QCOMPARE(store->getString("key"), std::optional(*text));
+    else
+        QCOMPARE(store->getStringList("key"), std::optional(std::get<QStringList>(value)));
+}
+
+void TestPreferencesStore::readOfAnotherTypeThrows_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("askedFor");
+    QTest::addRow("text read as boolean") << QByteArray(R"({"key":"true"})") << "bool";
+    QTest::addRow("list read as boolean") << QByteArray(R"({"key":[]})") << "bool";
+    QTest::addRow("boolean read as text") << QByteArray(R"({"key":true})") << "text";
+    QTest::addRow("list read as text") << QByteArray(R"({"key":["a"]})") << "text";
+    QTest::addRow("text read as list") << QByteArray(R"({"key":"a"})") << "list";
+    QTest::addRow("boolean read as list") << QByteArray(R"({"key":false})") << "list";
+}
+
+void TestPreferencesStore::readOfAnotherTypeThrows()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QString, askedFor);
+    QVERIFY(TestSupport::writeStoreFile(file));
+    PreferencesStore *store = obtainStore();
+    QVERIFY(store);
+    if (askedFor == "bool")
+        QVERIFY_THROWS_EXCEPTION(PreferencesTypeError, store->getBool("key"));
+    else if (askedFor == "text")
+        QVERIFY_THROWS_EXCEPTION(PreferencesTypeError, store->getString("key"));
+    else
+        QVERIFY_THROWS_EXCEPTION(PreferencesTypeError, store->getStringList("key"));
+    QVERIFY(store->contains("key"));
+}
+
+void TestPreferencesStore::listIsTheCallersCopy()
+{
+    PreferencesStore *store = obtainStore();
+    QVERIFY(store);
+    QStringList written{"one"};
+    QFuture<void> write = store->setStringList("quiz_attempts", written);
+    written.append("changed after writing");
+
+    QStringList read = *store->getStringList("quiz_attempts");
+    read.append("changed after reading");
+    read[0] = "overwritten";
+    QCOMPARE(store->getStringList("quiz_attempts"), std::optional(QStringList{"one"}));
+    QVERIFY(waitFor(write));
+}
+
+void TestPreferencesStore::removalIsVisibleAtOnceAndSaved()
+{
+    QVERIFY(TestSupport::writeStoreFile(R"({"quiz_attempts":["a"],"is_dark_mode":true})"));
+    PreferencesStore *store = obtainStore();
+    QVERIFY(store);
+    QFuture<void> removal = store->remove("quiz_attempts");
+    QVERIFY(!store->contains("quiz_attempts"));
+    QVERIFY(!removal.isFinished());
+    QVERIFY(waitFor(removal));
+
+    store = reload();
+    QVERIFY(store);
+    QCOMPARE(store->getStringList("quiz_attempts"), std::nullopt);
+    QCOMPARE(store->getBool("is_dark_mode"), std::optional(true));
+}
+
+void TestPreferencesStore::everyWriteFinishesAfterAFileHoldingItIsSaved()
+{
+    PreferencesStore *store = obtainStore();
+    QVERIFY(store);
+    // Some writes in one turn, some in later turns: each future, when it
+    // finishes, must find its own value on disk.
+    QList<QFuture<void>> checks;
+    QStringList missing;
+    for (int i = 0; i < 30; ++i) {
+        const QString key = QStringLiteral("key%1").arg(i);
+        checks.append(store->setString(key, QString::number(i)).then([key, i, &missing] {
+            if (TestSupport::readStoreFile().value(key) != QJsonValue(QString::number(i)))
+                missing.append(key);
+        }));
+        if (i % 7 == 6)
+            QVERIFY(waitFor(checks.last()));
+    }
+    for (const QFuture<void> &check : checks)
+        QVERIFY(waitFor(check));
+    QCOMPARE(missing, QStringList());
+}
+
+void TestPreferencesStore::manyWritesInQuickSuccessionAreAllKept()
+{
+    PreferencesStore *store = obtainStore();
+    QVERIFY(store);
+    QStringList expected;
+    QFuture<void> last;
+    for (int i = 0; i < 500; ++i) {
+        QStringList list = store->getStringList("quiz_attempts").value_or(QStringList());
+        list.append(QString::number(i));
+        expected.append(QString::number(i));
+        last = store->setStringList("quiz_attempts", list);
+        if (i % 100 == 50)
+            QTest::qWait(0);
+    }
+    QVERIFY(waitFor(last));
+
+    store = reload();
+    QVERIFY(store);
+    QCOMPARE(store->getStringList("quiz_attempts"), std::optional(expected));
+}
+
+void TestPreferencesStore::failedSaveFailsTheWriteAndTheNextSaveRecovers()
+{
+    PreferencesStore *store = obtainStore();
+    QVERIFY(store);
+    QVERIFY(QDir().mkpath(PreferencesStore::defaultFilePath()));
+    QFuture<void> failing = store->setBool("is_dark_mode", true);
+    QVERIFY(waitFor(failing));
+    QVERIFY_THROWS_EXCEPTION(PreferencesWriteError, failing.waitForFinished());
+    QCOMPARE(store->getBool("is_dark_mode"), std::optional(true));
+
+    QVERIFY(QDir(PreferencesStore::defaultFilePath()).removeRecursively());
+    QFuture<void> next = store->setString("current_quiz_state", "state");
+    QVERIFY(waitFor(next));
+    next.waitForFinished();
+    const QJsonObject saved = TestSupport::readStoreFile();
+    QCOMPARE(saved.value("is_dark_mode"), QJsonValue(true));
+    QCOMPARE(saved.value("current_quiz_state"), QJsonValue("state"));
+}
+
+void TestPreferencesStore::unreadableFileIsKeptAsBackup_data()
+{
+    QTest::addColumn<QByteArray>("contents");
+    QTest::addRow("not JSON") << QByteArray("garbage\x01\xff");
+    QTest::addRow("empty file") << QByteArray();
+    QTest::addRow("cut short") << QByteArray(R"({"quiz_attempts":["{\"subject\"")");
+    QTest::addRow("array at the top") << QByteArray(R"(["is_dark_mode"])");
+    QTest::addRow("number value") << QByteArray(R"({"is_dark_mode":1})");
+    QTest::addRow("null value") << QByteArray(R"({"is_dark_mode":null})");
+    QTest::addRow("object value") << QByteArray(R"({"current_quiz_state":{"subject":"Physics"}})");
+    QTest::addRow("list holding a number") << QByteArray(R"({"quiz_attempts":["a",2]})");
+}
+
+void TestPreferencesStore::unreadableFileIsKeptAsBackup()
+{
+    QFETCH(QByteArray, contents);
+    QVERIFY(TestSupport::writeStoreFile(contents));
+    PreferencesStore *store = obtainStore();
+    QVERIFY(store);
+    QVERIFY(!store->contains("is_dark_mode"));
+    QVERIFY(!store->contains("quiz_attempts"));
+
+    const QStringList backups = QDir(storeFolder()).entryList({"preferences.json.broken-*"}, QDir::Files);
+    QCOMPARE(backups.size(), 1);
+    QVERIFY2(QRegularExpression(R"(^preferences\.json\.broken-\d{8}T\d{6}$)").match(backups[0]).hasMatch(),
+             qPrintable(backups[0]));
+    QFile backup(storeFolder() + '/' + backups[0]);
+    QVERIFY(backup.open(QIODevice::ReadOnly));
+    QCOMPARE(backup.readAll(), contents);
+
+    QFuture<void> write = store->setBool("is_dark_mode", true);
+    QVERIFY(waitFor(write));
+    write.waitForFinished();
+    store = reload();
+    QVERIFY(store);
+    QCOMPARE(store->getBool("is_dark_mode"), std::optional(true));
+}
+
+QTEST_GUILESS_MAIN(TestPreferencesStore)
+#include "tst_preferences_store.moc"
