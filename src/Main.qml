@@ -1,7 +1,11 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
+import Brevia
 
+// The window's root: title, theme and the one screen stack. Every theme colour
+// is animated, so a change of theme passes over 200 ms instead of flashing.
 ApplicationWindow {
     id: window
     title: "Brevia"
@@ -11,12 +15,83 @@ ApplicationWindow {
     minimumHeight: 560
     visible: true
 
-    Material.theme: Material.Light
-    Material.primary: "#2196F3"
-    Material.accent: "#448AFF"
+    // The first screen; tests start the window on another one.
+    property Component firstScreen: null
+
+    readonly property var theme: ThemeService.currentTheme
+    readonly property bool dark: ThemeService.isDarkMode
+
+    // Colours every screen reads, interpolated linearly over 200 ms.
+    component ThemeColor: QtObject {
+        property color value
+        Behavior on value { ColorAnimation { duration: 200; easing.type: Easing.Linear } }
+    }
+    readonly property QtObject colors: QtObject {
+        readonly property color primary: primaryColor.value
+        readonly property color background: backgroundColor.value
+        readonly property color onBackground: onBackgroundColor.value
+        readonly property color surface: surfaceColor.value
+        readonly property color onSurface: onSurfaceColor.value
+        readonly property color card: cardColor.value
+        readonly property color secondary: secondaryColor.value
+    }
+    ThemeColor { id: primaryColor; value: window.theme.primary }
+    ThemeColor { id: backgroundColor; value: window.theme.background }
+    ThemeColor { id: onBackgroundColor; value: window.theme.onBackground }
+    ThemeColor { id: surfaceColor; value: window.theme.surface }
+    ThemeColor { id: onSurfaceColor; value: window.theme.onSurface }
+    ThemeColor { id: cardColor; value: window.theme.cardColor }
+    ThemeColor { id: secondaryColor; value: window.theme.secondary }
+
+    Material.theme: dark ? Material.Dark : Material.Light
+    Material.primary: colors.primary
+    Material.accent: colors.secondary
+    Material.background: colors.background
+    Material.foreground: colors.onBackground
+    color: colors.background
+
+    // Notices belong to the window, so they outlive the screen that asked for them.
+    function showNotice(text: string, color: color, durationMs: int) {
+        notices.show(text, color, durationMs)
+    }
+
+    NoticeQueue { id: notices }
 
     StackView {
         id: stack
+        objectName: "screenStack"
         anchors.fill: parent
+        initialItem: window.firstScreen
+    }
+
+    Rectangle {
+        id: notice
+        objectName: "notice"
+        visible: notices.showing
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.leftMargin: 10
+        anchors.rightMargin: 10
+        anchors.bottomMargin: window.height / 10
+        height: noticeText.implicitHeight + 28
+        radius: 4
+        color: notices.color
+        z: 1000
+
+        Accessible.role: Accessible.AlertMessage
+        Accessible.name: notices.text
+
+        Text {
+            id: noticeText
+            anchors.fill: parent
+            anchors.leftMargin: 16
+            anchors.rightMargin: 16
+            verticalAlignment: Text.AlignVCenter
+            text: notices.text
+            color: "white"
+            font.pixelSize: 14
+            wrapMode: Text.Wrap
+        }
     }
 }

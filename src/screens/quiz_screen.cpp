@@ -1,0 +1,382 @@
+#include "quiz_screen.h"
+
+#include "console.h"
+#include "preferences_store.h"
+#include "progress_service.h"
+#include "quiz_service.h"
+#include "shuffle.h"
+
+#include <rapidjson/document.h>
+#include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
+
+#include <cmath>
+#include <limits>
+
+using namespace std::chrono;
+
+namespace {
+
+const QString savedStateKey = QStringLiteral("current_quiz_state");
+const QColor green(0xFF4CAF50);
+const QColor red(0xFFF44336);
+
+// The unfinished run as it is stored: the position in whatever order the next
+// opening shuffles, not the order itself.
+struct SavedRun
+{
+    QString subject;
+    int currentQuestionIndex = 0;
+    qint64 score = 0;
+    qint64 timeSpentSeconds = 0;
+};
+
+QString encode(const SavedRun &run)
+{
+    rapidjson::StringBuffer buffer;
+    rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);
+    const QByteArray subject = run.subject.toUtf8();
+    writer.StartObject();
+    writer.Key("subject");
+    writer.String(subject.constData(), rapidjson::SizeType(subject.size()));
+    writer.Key("currentQuestionIndex");
+    writer.Int(run.currentQuestionIndex);
+    writer.Key("score");
+    writer.Int64(run.score);
+    writer.Key("timeSpent");
+    writer.Int64(run.timeSpentSeconds);
+    writer.EndObject();
+    return QString::fromUtf8(buffer.GetString(), qsizetype(buffer.GetSize()));
+}
+
+enum class Decoded { Unusable, OtherSubject, Usable };
+
+// Integers only: 5.0 is not a position or a score.
+Decoded decode(const QString &text, const QString &subject, SavedRun &run)
+{
+    rapidjson::Document json;
+    const QByteArray utf8 = text.toUtf8();
+    if (json.Parse(utf8.constData(), size_t(utf8.size())).HasParseError() || !json.IsObject())
+        return Decoded::Unusable;
+
+    const auto storedSubject = json.FindMember("subject");
+    if (storedSubject == json.MemberEnd() || !storedSubject->value.IsString()
+        || QString::fromUtf8(storedSubject->value.GetString(), storedSubject->value.GetStringLength()) != subject)
+        return Decoded::OtherSubject;
+
+    const auto index = json.FindMember("currentQuestionIndex");
+    const auto score = json.FindMember("score");
+    const auto time = json.FindMember("timeSpent");
+    if (index == json.MemberEnd() || !index->value.IsInt() || score == json.MemberEnd()
+        || !score->value.IsInt64() || time == json.MemberEnd() || !time->value.IsInt64())
+        return Decoded::Unusable;
+
+    run = {subject, index->value.GetInt(), score->value.GetInt64(), time->value.GetInt64()};
+    return Decoded::Usable;
+}
+
+} // namespace
+
+QuizScreenState::QuizScreenState(QObject *parent)
+    : QObject(parent)
+{
+}
+
+void QuizScreenState::setSubject(const QString &subject)
+{
+    if (subject == _subject)
+        return;
+    _subject = subject;
+    Q_EMIT subjectChanged();
+}
+
+void QuizScreenState::open()
+{
+    if (_opened)
+        return;
+    _opened = true;
+
+    Console::writeLine(QStringLiteral("Initializing quiz for subject: ") + _subject);
+    _questions = QuizService::getQuestionsForSubject(_subject);
+    Console::writeLine(QStringLiteral("Loaded ") + QString::number(_questions.size()) + QStringLiteral(" questions"));
+    if (!_questions.isEmpty()) {
+        shuffleInPlace(_questions, _random);
+        _shuffleCurrentQuestionOptions();
+    }
+    _loadQuizState();
+    _startTime = _clock();
+    Q_EMIT refreshed();
+}
+
+QString QuizScreenState::questionText() const
+{
+    return _questions.isEmpty() ? QString() : currentQuestion().question;
+}
+
+QuizScreenState::AnswerState QuizScreenState::answerState() const
+{
+    if (!_isAnswered)
+        return AnswerState::Unanswered;
+    if (_isAnswerRevealed)
+        return AnswerState::Revealed;
+    return _isCorrect ? AnswerState::AnsweredRight : AnswerState::AnsweredWrong;
+}
+
+bool QuizScreenState::optionsRespond() const
+{
+    const AnswerState state = answerState();
+    return hasQuestions() && !_isFinished
+        && (state == AnswerState::Unanswered || state == AnswerState::AnsweredWrong);
+}
+
+int QuizScreenState::progressPercentFor(int index, int count)
+{
+    if (count <= 0)
+        return 0;
+    // Halves round upward: 1 of 8 is 12.5 and shows 13.
+    return int(std::floor((index + 1) * 100.0 / count + 0.5));
+}
+
+int QuizScreenState::progressPercent() const
+{
+    return progressPercentFor(_currentQuestionIndex, questionCount());
+}
+
+double QuizScreenState::progressFraction() const
+{
+    return _questions.isEmpty() ? 0.0 : (_currentQuestionIndex + 1) / double(_questions.size());
+}
+
+QString QuizScreenState::progressText() const
+{
+    return QStringLiteral("Progress: %1%").arg(progressPercent());
+}
+
+QString QuizScreenState::scoreText() const
+{
+    // The number of the current question, not the number of questions.
+    return QStringLiteral("Score: %1/%2").arg(_score).arg(_currentQuestionIndex + 1);
+}
+
+bool QuizScreenState::isLastQuestion() const
+{
+    return _currentQuestionIndex + 1 == _questions.size();
+}
+
+QuizScreenState::ActionKind QuizScreenState::action() const
+{
+    switch (answerState()) {
+    case AnswerState::Unanswered:
+        return ActionKind::Skip;
+    case AnswerState::AnsweredWrong:
+        return ActionKind::TryAgain;
+    case AnswerState::AnsweredRight:
+    case AnswerState::Revealed:
+        break;
+    }
+    return isLastQuestion() ? ActionKind::Finish : ActionKind::Next;
+}
+
+QString QuizScreenState::resultScoreText() const
+{
+    return QStringLiteral("Score: %1/%2").arg(_score).arg(_questions.size());
+}
+
+QString QuizScreenState::resultPercentTextFor(int score, int count)
+{
+    const double percent = count <= 0 ? 0.0 : score / double(count) * 100.0;
+    return QString::number(percent, 'f', 1) + QLatin1Char('%');
+}
+
+bool QuizScreenState::isPassFor(int score, int count)
+{
+    // A real comparison: 15 of 30 is not more than half.
+    return score > count / 2.0;
+}
+
+QString QuizScreenState::resultPercentText() const
+{
+    return resultPercentTextFor(_score, questionCount());
+}
+
+bool QuizScreenState::resultIsPass() const
+{
+    return isPassFor(_score, questionCount());
+}
+
+microseconds QuizScreenState::timeSpent() const
+{
+    return (_clock() - _startTime) + _previousTimeSpent;
+}
+
+QuizScreenState::TileLook QuizScreenState::tileLook(const QString &option) const
+{
+    if (!_isAnswered || option != _selectedAnswer)
+        return TileLook::Plain;
+    return _isCorrect ? TileLook::SelectedRight : TileLook::SelectedWrong;
+}
+
+QColor QuizScreenState::_getOptionBackgroundColor(const QString &option) const
+{
+    switch (tileLook(option)) {
+    case TileLook::SelectedRight:
+        return QColor::fromRgba(0x264CAF50);
+    case TileLook::SelectedWrong:
+        return QColor::fromRgba(0x26F44336);
+    case TileLook::Plain:
+        break;
+    }
+    return QColor(Qt::white);
+}
+
+void QuizScreenState::_shuffleCurrentQuestionOptions()
+{
+    if (_questions.isEmpty())
+        return;
+    _currentOptions = currentQuestion().options;
+    shuffleInPlace(_currentOptions, _random);
+}
+
+void QuizScreenState::_checkAnswer(const QString &option)
+{
+    if (!optionsRespond())
+        return;
+    const bool right = option == currentQuestion().correctAnswer;
+    _isAnswered = true;
+    _selectedAnswer = option;
+    _isCorrect = right;
+    if (right && !_isAnswerRevealed)
+        ++_score;
+    Q_EMIT refreshed();
+    if (right)
+        Q_EMIT answerNotice(QStringLiteral("Correct! Well done!"), green);
+    else
+        Q_EMIT answerNotice(QStringLiteral("Wrong answer! Try again."), red);
+}
+
+void QuizScreenState::_showHint()
+{
+    if (!hasQuestions() || _isFinished || answerState() != AnswerState::Unanswered)
+        return;
+    _isAnswered = true;
+    _selectedAnswer = currentQuestion().correctAnswer;
+    _isCorrect = true;
+    _isAnswerRevealed = true;
+    Q_EMIT refreshed();
+}
+
+void QuizScreenState::clearAnswer()
+{
+    if (answerState() != AnswerState::AnsweredWrong)
+        return;
+    _isAnswered = false;
+    _selectedAnswer.reset();
+    Q_EMIT refreshed();
+}
+
+void QuizScreenState::resetAnswer()
+{
+    _isAnswered = false;
+    _isCorrect = false;
+    _isAnswerRevealed = false;
+    _selectedAnswer.reset();
+}
+
+void QuizScreenState::_nextQuestion()
+{
+    if (!hasQuestions() || _isFinished || answerState() == AnswerState::AnsweredWrong)
+        return;
+    if (_currentQuestionIndex < _questions.size() - 1) {
+        ++_currentQuestionIndex;
+        resetAnswer();
+        _shuffleCurrentQuestionOptions();
+        Q_EMIT refreshed();
+    } else {
+        _showResult();
+    }
+}
+
+void QuizScreenState::_showResult()
+{
+    const Timestamp now = _clock();
+    const QuizAttempt attempt{_subject, _score, _questions.size(), now, (now - _startTime) + _previousTimeSpent};
+    ProgressService().saveQuizAttempt(attempt);
+    _clearQuizState();
+    _isFinished = true;
+    Q_EMIT refreshed();
+    Q_EMIT finished();
+}
+
+void QuizScreenState::restart()
+{
+    if (!hasQuestions())
+        return;
+    shuffleInPlace(_questions, _random);
+    _currentQuestionIndex = 0;
+    _score = 0;
+    resetAnswer();
+    _isFinished = false;
+    _shuffleCurrentQuestionOptions();
+    Q_EMIT refreshed();
+}
+
+void QuizScreenState::leave()
+{
+    if (!_isFinished)
+        _saveQuizState();
+}
+
+QFuture<void> QuizScreenState::_saveQuizState()
+{
+    // The text is made now: the screen is usually gone before the store has it.
+    const QString text = encode({_subject, _currentQuestionIndex, _score, duration_cast<seconds>(timeSpent()).count()});
+    return PreferencesStore::obtain().then([text](PreferencesStore *store) {
+        return store->setString(savedStateKey, text);
+    }).unwrap();
+}
+
+QFuture<void> QuizScreenState::_clearQuizState()
+{
+    return PreferencesStore::obtain().then([](PreferencesStore *store) {
+        return store->remove(savedStateKey);
+    }).unwrap();
+}
+
+QFuture<void> QuizScreenState::_loadQuizState()
+{
+    return PreferencesStore::obtain().then(this, [this](PreferencesStore *store) {
+        const std::optional<QString> text = store->getString(savedStateKey);
+        if (text && !applySavedState(*text))
+            return;
+        _shuffleCurrentQuestionOptions();
+        Q_EMIT refreshed();
+    });
+}
+
+// Takes over a saved run of this subject. False when the text is unusable, in
+// which case nothing of it is applied and the run goes on as first shuffled.
+bool QuizScreenState::applySavedState(const QString &text)
+{
+    SavedRun run;
+    switch (decode(text, _subject, run)) {
+    case Decoded::Unusable:
+        return false;
+    case Decoded::OtherSubject:
+        return true;
+    case Decoded::Usable:
+        break;
+    }
+    // Our own saves never hold a position outside the list or a negative score
+    // or time; such a text was not written by us and is ignored like any other
+    // unusable one.
+    if (run.currentQuestionIndex < 0 || run.currentQuestionIndex >= _questions.size() || run.score < 0
+        || run.timeSpentSeconds < 0 || run.score > std::numeric_limits<int>::max())
+        return false;
+
+    _currentQuestionIndex = run.currentQuestionIndex;
+    _score = int(run.score);
+    _previousTimeSpent = seconds(run.timeSpentSeconds);
+    _startTime = _clock();
+    resetAnswer();
+    return true;
+}

@@ -1,0 +1,153 @@
+#pragma once
+
+#include "clock.h"
+#include "quiz_question.h"
+
+#include <QColor>
+#include <QFuture>
+#include <QObject>
+#include <QQmlParserStatus>
+#include <QRandomGenerator>
+#include <QtQml/qqmlregistration.h>
+
+#include <chrono>
+#include <optional>
+
+// The state and rules of one quiz run on one subject: its questions in a random
+// order, the current question with its shuffled options and answer state, the
+// score, and the time spent. The quiz view binds to it; every rule lives here.
+class QuizScreenState : public QObject, public QQmlParserStatus
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_INTERFACES(QQmlParserStatus)
+
+    Q_PROPERTY(QString subject READ subject WRITE setSubject NOTIFY subjectChanged)
+    Q_PROPERTY(bool hasQuestions READ hasQuestions NOTIFY refreshed)
+    Q_PROPERTY(int questionCount READ questionCount NOTIFY refreshed)
+    Q_PROPERTY(int currentQuestionIndex READ currentQuestionIndex NOTIFY refreshed)
+    Q_PROPERTY(QString questionText READ questionText NOTIFY refreshed)
+    Q_PROPERTY(QStringList currentOptions READ currentOptions NOTIFY refreshed)
+    Q_PROPERTY(AnswerState answerState READ answerState NOTIFY refreshed)
+    Q_PROPERTY(QString selectedAnswer READ selectedAnswer NOTIFY refreshed)
+    Q_PROPERTY(bool optionsRespond READ optionsRespond NOTIFY refreshed)
+    Q_PROPERTY(int score READ score NOTIFY refreshed)
+    Q_PROPERTY(int progressPercent READ progressPercent NOTIFY refreshed)
+    Q_PROPERTY(double progressFraction READ progressFraction NOTIFY refreshed)
+    Q_PROPERTY(QString progressText READ progressText NOTIFY refreshed)
+    Q_PROPERTY(QString scoreText READ scoreText NOTIFY refreshed)
+    Q_PROPERTY(bool isLastQuestion READ isLastQuestion NOTIFY refreshed)
+    Q_PROPERTY(ActionKind action READ action NOTIFY refreshed)
+    Q_PROPERTY(bool isFinished READ isFinished NOTIFY refreshed)
+    Q_PROPERTY(QString resultScoreText READ resultScoreText NOTIFY refreshed)
+    Q_PROPERTY(QString resultPercentText READ resultPercentText NOTIFY refreshed)
+    Q_PROPERTY(bool resultIsPass READ resultIsPass NOTIFY refreshed)
+
+public:
+    enum class AnswerState { Unanswered, AnsweredWrong, AnsweredRight, Revealed };
+    Q_ENUM(AnswerState)
+
+    // The one action button shown under the options.
+    enum class ActionKind { Skip, Next, Finish, TryAgain };
+    Q_ENUM(ActionKind)
+
+    // How an option tile looks and whether it responds.
+    enum class TileLook { Plain, SelectedWrong, SelectedRight };
+    Q_ENUM(TileLook)
+
+    explicit QuizScreenState(QObject *parent = nullptr);
+
+    // Collaborators a test replaces before open().
+    void setClock(Clock clock) { _clock = std::move(clock); }
+    void setRandomGenerator(const QRandomGenerator &random) { _random = random; }
+
+    QString subject() const { return _subject; }
+    void setSubject(const QString &subject);
+
+    // Prepares the run; a view's state opens itself once its properties are set.
+    void open();
+
+    bool hasQuestions() const { return !_questions.isEmpty(); }
+    int questionCount() const { return int(_questions.size()); }
+    int currentQuestionIndex() const { return _currentQuestionIndex; }
+    const QList<QuizQuestion> &questions() const { return _questions; }
+    QString questionText() const;
+    QStringList currentOptions() const { return _currentOptions; }
+    AnswerState answerState() const;
+    QString selectedAnswer() const { return _selectedAnswer.value_or(QString()); }
+    bool optionsRespond() const;
+    int score() const { return _score; }
+    int progressPercent() const;
+    double progressFraction() const;
+    QString progressText() const;
+    QString scoreText() const;
+    bool isLastQuestion() const;
+    ActionKind action() const;
+    bool isFinished() const { return _isFinished; }
+    QString resultScoreText() const;
+    QString resultPercentText() const;
+    bool resultIsPass() const;
+
+    // The shown figures, as pure rules.
+    static int progressPercentFor(int index, int count);
+    static QString resultPercentTextFor(int score, int count);
+    static bool isPassFor(int score, int count);
+
+    // Time spent at this moment: the present stay plus what a restore carried over.
+    std::chrono::microseconds timeSpent() const;
+
+    Q_INVOKABLE QColor optionBackgroundColor(const QString &option) const { return _getOptionBackgroundColor(option); }
+    Q_INVOKABLE QuizScreenState::TileLook tileLook(const QString &option) const;
+
+    Q_INVOKABLE void checkAnswer(const QString &option) { _checkAnswer(option); }
+    Q_INVOKABLE void showHint() { _showHint(); }
+    Q_INVOKABLE void clearAnswer();
+    Q_INVOKABLE void nextQuestion() { _nextQuestion(); }
+    Q_INVOKABLE void restart();
+    // The screen is being left ("Quit" or the back control): an unfinished run is saved.
+    Q_INVOKABLE void leave();
+
+    // Storage of the unfinished run; each completes once the store has it.
+    QFuture<void> _saveQuizState();
+    QFuture<void> _loadQuizState();
+    QFuture<void> _clearQuizState();
+
+    void classBegin() override {}
+    void componentComplete() override { open(); }
+
+Q_SIGNALS:
+    void subjectChanged();
+    void refreshed();
+    // The feedback notice after a chosen option.
+    void answerNotice(const QString &text, const QColor &color);
+    // The run has been finished and recorded; the result dialog opens.
+    void finished();
+
+private:
+    void _shuffleCurrentQuestionOptions();
+    void _checkAnswer(const QString &option);
+    void _showHint();
+    void _nextQuestion();
+    void _showResult();
+    QColor _getOptionBackgroundColor(const QString &option) const;
+    const QuizQuestion &currentQuestion() const { return _questions.at(_currentQuestionIndex); }
+    void resetAnswer();
+    bool applySavedState(const QString &text);
+
+    QString _subject;
+    bool _opened = false;
+    bool _isFinished = false;
+    Clock _clock = &SystemClock::now;
+    QRandomGenerator _random = QRandomGenerator::securelySeeded();
+
+    int _currentQuestionIndex = 0;
+    int _score = 0;
+    QList<QuizQuestion> _questions;
+    bool _isAnswered = false;
+    std::optional<QString> _selectedAnswer;
+    QStringList _currentOptions;
+    bool _isCorrect = false;
+    bool _isAnswerRevealed = false;
+    Timestamp _startTime{};
+    std::chrono::microseconds _previousTimeSpent{0};
+};

@@ -1,0 +1,29 @@
+#include "notice_queue.h"
+
+NoticeQueue::NoticeQueue(QObject *parent)
+    : QObject(parent)
+{
+    _timer.setSingleShot(true);
+    connect(&_timer, &QTimer::timeout, this, &NoticeQueue::showNext);
+}
+
+void NoticeQueue::show(const QString &text, const QColor &color, int durationMs)
+{
+    _waiting.enqueue({text, color, durationMs});
+    if (_current)
+        Q_EMIT pendingChanged();
+    else
+        showNext();
+}
+
+void NoticeQueue::showNext()
+{
+    if (_waiting.isEmpty()) {
+        _current.reset();
+    } else {
+        _current = _waiting.dequeue();
+        _timer.start(_current->durationMs);
+        Q_EMIT pendingChanged();
+    }
+    Q_EMIT currentChanged();
+}
