@@ -1,0 +1,401 @@
+#include "preferences_store.h"
+#include "progress_service.h"
+#include "test_support.h"
+
+#include <QCoreApplication>
+#include <QTest>
+
+#include <chrono>
+#include <ctime>
+#include <limits>
+
+using namespace std::chrono;
+using TestSupport::waitFor;
+
+Q_DECLARE_METATYPE(QuizAttempt)
+Q_DECLARE_METATYPE(OverallProgress)
+
+namespace {
+
+// The tests run in India Standard Time (UTC+05:30, no daylight saving), so
+// that local time visibly differs from UTC.
+Timestamp utc(int y, unsigned mo, unsigned d, int h, int mi, int s, int micros = 0)
+{
+    return Timestamp(sys_days(year(y) / month(mo) / day(d)) + hours(h) + minutes(mi) + seconds(s)
+                     + microseconds(micros));
+}
+
+QuizAttempt attempt(const QString &subject, qint64 score, qint64 total, Timestamp at = utc(2025, 1, 31, 8, 35, 9),
+                    microseconds spent = seconds(60))
+{
+    return QuizAttempt{subject, score, total, at, spent};
+}
+
+} // namespace
+
+class TestProgressService : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanupTestCase();
+
+    void encodesTheStoredForm_data();
+    void encodesTheStoredForm();
+    void decodesWhatItEncodes_data();
+    void decodesWhatItEncodes();
+    void parsesTimestamps_data();
+    void parsesTimestamps();
+    void decodeIsStrict_data();
+    void decodeIsStrict();
+    void decodeIgnoresExtraMembersAndTheirOrder();
+
+    void nothingStoredThenOneSave();
+    void savedAttemptReadsBackWithWholeSeconds();
+    void attemptsComeNewestFirst();
+    void savesInQuickSuccessionAreAllKept();
+    void oneBadTextFailsTheWholeReadAndStays_data();
+    void oneBadTextFailsTheWholeReadAndStays();
+    void clearProgressLeavesTheOtherEntries();
+
+    void summarizes_data();
+    void summarizes();
+    void overallProgressReadsTheStore();
+    void overallProgressPassesTheReadErrorOn();
+
+private:
+    static PreferencesStore *obtainStore();
+    static QStringList storedTexts();
+};
+
+PreferencesStore *TestProgressService::obtainStore()
+{
+    QFuture<PreferencesStore *> future = PreferencesStore::obtain();
+    return waitFor(future) ? future.result() : nullptr;
+}
+
+QStringList TestProgressService::storedTexts()
+{
+    PreferencesStore *store = obtainStore();
+    return store ? store->getStringList(ProgressService::attemptsKey).value_or(QStringList()) : QStringList();
+}
+
+void TestProgressService::init()
+{
+    TestSupport::useFreshStore();
+}
+
+void TestProgressService::cleanupTestCase()
+{
+    TestSupport::useFreshStore();
+}
+
+void TestProgressService::encodesTheStoredForm_data()
+{
+    QTest::addColumn<QuizAttempt>("attempt");
+    QTest::addColumn<QString>("text");
+    // 14:05:09 in India is 08:35:09 UTC.
+    QTest::addRow("six fraction digits")
+        << attempt("Physics", 25, 30, utc(2025, 1, 31, 8, 35, 9, 123456), microseconds(312'700'000))
+        << R"({"subject":"Physics","score":25,"totalQuestions":30,"timestamp":"2025-01-31T14:05:09.123456","timeSpent":312})";
+    QTest::addRow("three fraction digits")
+        << attempt("Physics", 25, 30, utc(2025, 1, 31, 8, 35, 9, 120000), microseconds(312'700'000))
+        << R"({"subject":"Physics","score":25,"totalQuestions":30,"timestamp":"2025-01-31T14:05:09.120","timeSpent":312})";
+    QTest::addRow("whole second, after local midnight")
+        << attempt("Political Science", 0, 1, utc(2024, 12, 31, 18, 30, 0), seconds(0))
+        << R"({"subject":"Political Science","score":0,"totalQuestions":1,"timestamp":"2025-01-01T00:00:00.000","timeSpent":0})";
+    QTest::addRow("one microsecond")
+        << attempt("Biology", 3, 4, utc(2025, 6, 1, 0, 0, 0, 1), microseconds(59'900'000))
+        << R"({"subject":"Biology","score":3,"totalQuestions":4,"timestamp":"2025-06-01T05:30:00.000001","timeSpent":59})";
+    QTest::addRow("half a second is no second")
+        << attempt("Biology", 3, 4, utc(2025, 6, 1, 0, 0, 0), microseconds(500'000))
+        << R"({"subject":"Biology","score":3,"totalQuestions":4,"timestamp":"2025-06-01T05:30:00.000","timeSpent":0})";
+    QTest::addRow("quote, backslash and control character escaped")
+        << attempt("A \"B\" \\ C\n", 1, 2, utc(2025, 6, 1, 0, 0, 0), seconds(5))
+        << R"({"subject":"A \"B\" \\ C\n","score":1,"totalQuestions":2,"timestamp":"2025-06-01T05:30:00.000","timeSpent":5})";
+}
+
+void TestProgressService::encodesTheStoredForm()
+{
+    QFETCH(QuizAttempt, attempt);
+    QFETCH(QString, text);
+    QCOMPARE(ProgressService::encodeAttempt(attempt), text);
+}
+
+void TestProgressService::decodesWhatItEncodes_data()
+{
+    QTest::addColumn<QuizAttempt>("attempt");
+    QTest::addRow("microseconds") << attempt("Physics", 25, 30, utc(2025, 1, 31, 8, 35, 9, 123456), seconds(312));
+    QTest::addRow("milliseconds") << attempt("Physics", 25, 30, utc(2025, 1, 31, 8, 35, 9, 120000), seconds(312));
+    QTest::addRow("before 1970") << attempt("History", 1, 2, utc(1969, 12, 31, 23, 59, 59, 999999), seconds(1));
+    QTest::addRow("escapes and non-ASCII")
+        << attempt(QStringLiteral("\"संस्कृतम्\" \\ \U0001F600 \t"), 7, 8, utc(2025, 3, 1, 12, 0, 0), seconds(9));
+    QTest::addRow("empty subject, large numbers")
+        << attempt("", std::numeric_limits<qint64>::max(), std::numeric_limits<qint64>::min(),
+                   utc(2025, 3, 1, 12, 0, 0), seconds(std::numeric_limits<qint32>::max()));
+}
+
+void TestProgressService::decodesWhatItEncodes()
+{
+    QFETCH(QuizAttempt, attempt);
+    QCOMPARE(ProgressService::decodeAttempt(ProgressService::encodeAttempt(attempt)), attempt);
+}
+
+void TestProgressService::parsesTimestamps_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<std::optional<Timestamp>>("expected");
+    QTest::addRow("six digits") << "2025-01-31T14:05:09.123456" << std::optional(utc(2025, 1, 31, 8, 35, 9, 123456));
+    QTest::addRow("three digits") << "2025-01-31T14:05:09.120" << std::optional(utc(2025, 1, 31, 8, 35, 9, 120000));
+    QTest::addRow("one digit") << "2025-01-31T14:05:09.1" << std::optional(utc(2025, 1, 31, 8, 35, 9, 100000));
+    QTest::addRow("no fraction") << "2025-01-31T14:05:09" << std::optional(utc(2025, 1, 31, 8, 35, 9));
+    QTest::addRow("leap day") << "2024-02-29T05:30:00.000" << std::optional(utc(2024, 2, 29, 0, 0, 0));
+    QTest::addRow("empty") << "" << std::optional<Timestamp>();
+    QTest::addRow("date only") << "2025-01-31" << std::optional<Timestamp>();
+    QTest::addRow("space for T") << "2025-01-31 14:05:09.120" << std::optional<Timestamp>();
+    QTest::addRow("seven digits") << "2025-01-31T14:05:09.1234567" << std::optional<Timestamp>();
+    QTest::addRow("dot without digits") << "2025-01-31T14:05:09." << std::optional<Timestamp>();
+    QTest::addRow("zone") << "2025-01-31T14:05:09.120Z" << std::optional<Timestamp>();
+    QTest::addRow("hour 24") << "2025-01-31T24:05:09.120" << std::optional<Timestamp>();
+    QTest::addRow("30 February") << "2025-02-30T14:05:09.120" << std::optional<Timestamp>();
+    QTest::addRow("letter in digits") << "2025-0a-31T14:05:09.120" << std::optional<Timestamp>();
+    QTest::addRow("sign in digits") << "2025-01-31T14:05:09.+20" << std::optional<Timestamp>();
+}
+
+void TestProgressService::parsesTimestamps()
+{
+    QFETCH(QString, text);
+    QFETCH(std::optional<Timestamp>, expected);
+    QCOMPARE(ProgressService::parseTimestamp(text), expected);
+}
+
+void TestProgressService::decodeIsStrict_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addRow("not JSON") << "garbage";
+    QTest::addRow("array") << R"(["Physics",25,30,"2025-01-31T14:05:09.120",312])";
+    QTest::addRow("text") << R"("Physics")";
+    QTest::addRow("trailing value") << R"({"subject":"Physics","score":25,"totalQuestions":30,"timestamp":"2025-01-31T14:05:09.120","timeSpent":312} 1)";
+    QTest::addRow("trailing NUL and more") << QStringLiteral(R"({"subject":"Physics","score":25,"totalQuestions":30,"timestamp":"2025-01-31T14:05:09.120","timeSpent":312})")
+                                                  + QChar(u'\0') + "x";
+    QTest::addRow("no subject") << R"({"score":25,"totalQuestions":30,"timestamp":"2025-01-31T14:05:09.120","timeSpent":312})";
+    QTest::addRow("no score") << R"({"subject":"Physics","totalQuestions":30,"timestamp":"2025-01-31T14:05:09.120","timeSpent":312})";
+    QTest::addRow("no total") << R"({"subject":"Physics","score":25,"timestamp":"2025-01-31T14:05:09.120","timeSpent":312})";
+    QTest::addRow("no timestamp") << R"({"subject":"Physics","score":25,"totalQuestions":30,"timeSpent":312})";
+    QTest::addRow("no time spent") << R"({"subject":"Physics","score":25,"totalQuestions":30,"timestamp":"2025-01-31T14:05:09.120"})";
+    QTest::addRow("score 25.0") << R"({"subject":"Physics","score":25.0,"totalQuestions":30,"timestamp":"2025-01-31T14:05:09.120","timeSpent":312})";
+    QTest::addRow("score 2.5e1") << R"({"subject":"Physics","score":2.5e1,"totalQuestions":30,"timestamp":"2025-01-31T14:05:09.120","timeSpent":312})";
+    QTest::addRow("score as text") << R"({"subject":"Physics","score":"25","totalQuestions":30,"timestamp":"2025-01-31T14:05:09.120","timeSpent":312})";
+    QTest::addRow("score beyond 64 bits") << R"({"subject":"Physics","score":9223372036854775808,"totalQuestions":30,"timestamp":"2025-01-31T14:05:09.120","timeSpent":312})";
+    QTest::addRow("total null") << R"({"subject":"Physics","score":25,"totalQuestions":null,"timestamp":"2025-01-31T14:05:09.120","timeSpent":312})";
+    QTest::addRow("time spent 312.7") << R"({"subject":"Physics","score":25,"totalQuestions":30,"timestamp":"2025-01-31T14:05:09.120","timeSpent":312.7})";
+    QTest::addRow("subject a number") << R"({"subject":7,"score":25,"totalQuestions":30,"timestamp":"2025-01-31T14:05:09.120","timeSpent":312})";
+    QTest::addRow("timestamp a number") << R"({"subject":"Physics","score":25,"totalQuestions":30,"timestamp":1738312509120,"timeSpent":312})";
+    QTest::addRow("timestamp unparsable") << R"({"subject":"Physics","score":25,"totalQuestions":30,"timestamp":"yesterday","timeSpent":312})";
+}
+
+void TestProgressService::decodeIsStrict()
+{
+    QFETCH(QString, text);
+    QVERIFY_THROWS_EXCEPTION(AttemptDecodeError, ProgressService::decodeAttempt(text));
+}
+
+void TestProgressService::decodeIgnoresExtraMembersAndTheirOrder()
+{
+    const QString text =
+        R"({"timeSpent":312,"extra":{"nested":[1,2.5,"x"]},"timestamp":"2025-01-31T14:05:09.120","totalQuestions":30,"score":25,"subject":"Physics","more":null})";
+    QCOMPARE(ProgressService::decodeAttempt(text),
+             attempt("Physics", 25, 30, utc(2025, 1, 31, 8, 35, 9, 120000), seconds(312)));
+}
+
+void TestProgressService::nothingStoredThenOneSave()
+{
+    ProgressService service;
+    QFuture<QList<QuizAttempt>> before = service.getQuizAttempts();
+    QVERIFY(waitFor(before));
+    QCOMPARE(before.result(), QList<QuizAttempt>());
+
+    QFuture<void> save = service.saveQuizAttempt(attempt("Physics", 25, 30));
+    QVERIFY(!save.isFinished());
+    QVERIFY(waitFor(save));
+    save.waitForFinished();
+    QFuture<QList<QuizAttempt>> after = ProgressService().getQuizAttempts();
+    QVERIFY(waitFor(after));
+    QCOMPARE(after.result().size(), 1);
+}
+
+void TestProgressService::savedAttemptReadsBackWithWholeSeconds()
+{
+    const Timestamp at = utc(2025, 1, 31, 8, 35, 9, 123456);
+    QFuture<void> first = ProgressService().saveQuizAttempt(attempt("Physics", 25, 30, at, microseconds(59'900'000)));
+    QFuture<void> second = ProgressService().saveQuizAttempt(attempt("Physics", 1, 30, at - hours(1), microseconds(500'000)));
+    QVERIFY(waitFor(second));
+    PreferencesStore::discardShared(); // read back from disk
+
+    QFuture<QList<QuizAttempt>> read = ProgressService().getQuizAttempts();
+    QVERIFY(waitFor(read));
+    const QList<QuizAttempt> expected{attempt("Physics", 25, 30, at, seconds(59)),
+                                      attempt("Physics", 1, 30, at - hours(1), seconds(0))};
+    QCOMPARE(read.result(), expected);
+    QVERIFY(first.isFinished());
+}
+
+void TestProgressService::attemptsComeNewestFirst()
+{
+    // Saved at 10:00, then 09:00 (a clock set back), then 11:00 local time.
+    const Timestamp ten = utc(2025, 3, 10, 4, 30, 0);
+    ProgressService service;
+    service.saveQuizAttempt(attempt("Ten", 1, 1, ten));
+    service.saveQuizAttempt(attempt("Nine", 1, 1, ten - hours(1)));
+    QFuture<void> last = service.saveQuizAttempt(attempt("Eleven", 1, 1, ten + hours(1)));
+    // Equal instants: the later saved comes first.
+    last = service.saveQuizAttempt(attempt("Ten again", 1, 1, ten));
+    QVERIFY(waitFor(last));
+
+    QFuture<QList<QuizAttempt>> read = service.getQuizAttempts();
+    QVERIFY(waitFor(read));
+    QStringList order;
+    for (const QuizAttempt &a : read.result())
+        order.append(a.subject);
+    QCOMPARE(order, (QStringList{"Eleven", "Ten again", "Ten", "Nine"}));
+    // The stored list itself stays in the order of saving.
+    QCOMPARE(storedTexts().size(), 4);
+    QVERIFY(storedTexts().first().contains("\"Ten\""));
+}
+
+void TestProgressService::savesInQuickSuccessionAreAllKept()
+{
+    QList<QFuture<void>> saves;
+    for (int i = 0; i < 100; ++i)
+        saves.append(ProgressService().saveQuizAttempt(attempt(QString::number(i), i, 100)));
+    for (const QFuture<void> &save : saves)
+        QVERIFY(waitFor(save));
+    PreferencesStore::discardShared();
+
+    const QStringList texts = storedTexts();
+    QCOMPARE(texts.size(), 100);
+    for (int i = 0; i < 100; ++i)
+        QCOMPARE(ProgressService::decodeAttempt(texts[i]).subject, QString::number(i));
+}
+
+void TestProgressService::oneBadTextFailsTheWholeReadAndStays_data()
+{
+    QTest::addColumn<QString>("bad");
+    QTest::addRow("not an object") << "[]";
+    QTest::addRow("score 25.0") << R"({"subject":"Physics","score":25.0,"totalQuestions":30,"timestamp":"2025-01-31T14:05:09.120","timeSpent":312})";
+    QTest::addRow("missing time spent") << R"({"subject":"Physics","score":25,"totalQuestions":30,"timestamp":"2025-01-31T14:05:09.120"})";
+    QTest::addRow("unparsable timestamp") << R"({"subject":"Physics","score":25,"totalQuestions":30,"timestamp":"31/01/2025","timeSpent":312})";
+}
+
+void TestProgressService::oneBadTextFailsTheWholeReadAndStays()
+{
+    QFETCH(QString, bad);
+    const QStringList stored{ProgressService::encodeAttempt(attempt("Physics", 1, 2)), bad,
+                             ProgressService::encodeAttempt(attempt("Biology", 1, 2))};
+    PreferencesStore *store = obtainStore();
+    QVERIFY(store);
+    QVERIFY(waitFor(store->setStringList(ProgressService::attemptsKey, stored)));
+
+    QFuture<QList<QuizAttempt>> read = ProgressService().getQuizAttempts();
+    QVERIFY(waitFor(read));
+    QVERIFY_THROWS_EXCEPTION(AttemptDecodeError, read.waitForFinished());
+    QCOMPARE(read.resultCount(), 0);
+
+    // Saving does not decode, so it goes on appending behind the bad text.
+    QFuture<void> save = ProgressService().saveQuizAttempt(attempt("Chemistry", 1, 2));
+    QVERIFY(waitFor(save));
+    PreferencesStore::discardShared();
+    QCOMPARE(storedTexts().mid(0, 3), stored);
+    QCOMPARE(storedTexts().size(), 4);
+}
+
+void TestProgressService::clearProgressLeavesTheOtherEntries()
+{
+    PreferencesStore *store = obtainStore();
+    QVERIFY(store);
+    store->setString("current_quiz_state", R"({"subject":"Physics","currentQuestionIndex":7,"score":5,"timeSpent":312})");
+    store->setBool("is_dark_mode", true);
+    QVERIFY(waitFor(ProgressService().saveQuizAttempt(attempt("Physics", 1, 2))));
+
+    QFuture<void> clear = ProgressService().clearProgress();
+    QVERIFY(waitFor(clear));
+    clear.waitForFinished();
+    PreferencesStore::discardShared();
+
+    QFuture<QList<QuizAttempt>> read = ProgressService().getQuizAttempts();
+    QVERIFY(waitFor(read));
+    QCOMPARE(read.result(), QList<QuizAttempt>());
+    store = obtainStore();
+    QVERIFY(store);
+    QVERIFY(!store->contains(ProgressService::attemptsKey));
+    QCOMPARE(store->getString("current_quiz_state"),
+             std::optional<QString>(R"({"subject":"Physics","currentQuestionIndex":7,"score":5,"timeSpent":312})"));
+    QCOMPARE(store->getBool("is_dark_mode"), std::optional(true));
+}
+
+void TestProgressService::summarizes_data()
+{
+    QTest::addColumn<QList<QuizAttempt>>("attempts");
+    QTest::addColumn<OverallProgress>("expected");
+    QTest::addRow("none") << QList<QuizAttempt>() << OverallProgress{0.0, 0, 0.0, 0};
+    QTest::addRow("mean of percentages, not of points")
+        << QList<QuizAttempt>{attempt("Physics", 8, 10), attempt("Physics", 6, 12)}
+        << OverallProgress{65.0, 2, 120.0 / 3600.0, 1};
+    QTest::addRow("repeated subject counted once")
+        << QList<QuizAttempt>{attempt("Physics", 1, 1), attempt("Chemistry", 0, 1), attempt("Physics", 1, 1)}
+        << OverallProgress{200.0 / 3.0, 3, 180.0 / 3600.0, 2};
+    QTest::addRow("subjects compared exactly")
+        << QList<QuizAttempt>{attempt("Physics", 1, 1), attempt("physics", 1, 1), attempt("Physics ", 1, 1)}
+        << OverallProgress{100.0, 3, 180.0 / 3600.0, 3};
+    QTest::addRow("whole seconds summed before dividing")
+        << QList<QuizAttempt>{attempt("A", 1, 2, utc(2025, 1, 1, 0, 0, 0), microseconds(1'800'900'000)),
+                              attempt("B", 1, 2, utc(2025, 1, 1, 0, 0, 0), microseconds(1'799'900'000))}
+        << OverallProgress{50.0, 2, 3599.0 / 3600.0, 2};
+    QTest::addRow("no questions counts as 0 percent")
+        << QList<QuizAttempt>{attempt("A", 0, 0), attempt("B", 1, 1)} << OverallProgress{50.0, 2, 120.0 / 3600.0, 2};
+}
+
+void TestProgressService::summarizes()
+{
+    QFETCH(QList<QuizAttempt>, attempts);
+    QFETCH(OverallProgress, expected);
+    const OverallProgress summary = ProgressService::summarize(attempts);
+    QCOMPARE(summary.overallPercentage, expected.overallPercentage);
+    QCOMPARE(summary.coursesCompleted, expected.coursesCompleted);
+    QCOMPARE(summary.totalHours, expected.totalHours);
+    QCOMPARE(summary.uniqueSubjects, expected.uniqueSubjects);
+}
+
+void TestProgressService::overallProgressReadsTheStore()
+{
+    QFuture<OverallProgress> empty = ProgressService().getOverallProgress();
+    QVERIFY(waitFor(empty));
+    QCOMPARE(empty.result(), (OverallProgress{0.0, 0, 0.0, 0}));
+
+    ProgressService().saveQuizAttempt(attempt("Physics", 8, 10, utc(2025, 1, 1, 0, 0, 0), seconds(1800)));
+    QVERIFY(waitFor(ProgressService().saveQuizAttempt(attempt("Physics", 6, 12, utc(2025, 1, 2, 0, 0, 0), seconds(1799)))));
+    QFuture<OverallProgress> summary = ProgressService().getOverallProgress();
+    QVERIFY(waitFor(summary));
+    QCOMPARE(summary.result(), (OverallProgress{65.0, 2, 3599.0 / 3600.0, 1}));
+}
+
+void TestProgressService::overallProgressPassesTheReadErrorOn()
+{
+    PreferencesStore *store = obtainStore();
+    QVERIFY(store);
+    QVERIFY(waitFor(store->setStringList(ProgressService::attemptsKey, {"not json"})));
+    QFuture<OverallProgress> summary = ProgressService().getOverallProgress();
+    QVERIFY(waitFor(summary));
+    QVERIFY_THROWS_EXCEPTION(AttemptDecodeError, summary.waitForFinished());
+}
+
+int main(int argc, char *argv[])
+{
+    qputenv("TZ", "Asia/Kolkata");
+    tzset();
+    QCoreApplication app(argc, argv);
+    TestProgressService test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_progress_service.moc"
