@@ -98,11 +98,13 @@ QMatrix4x4 AnimatedBookState::perspectiveRotation(QPointF pivot, double degrees)
     const double theta = degrees * radiansPerDegree;
     const double c = std::cos(theta);
     const double s = std::sin(theta);
-    // Z × R(θ), its depth row zeroed; z of the flat layer is 0, so the third
-    // column never contributes either.
+    // Z × R(θ) with its depth row replaced by the identity's. The layer is flat
+    // (z = 0), so the third column never contributes and z stays 0. A zero row
+    // would draw the same, but the matrix must stay invertible: distance-field
+    // text takes its scale from the determinant (cos θ here) and blurs at 0.
     const QMatrix4x4 rotation(float(c), 0.0f, float(s), 0.0f,
                               0.0f, 1.0f, 0.0f, 0.0f,
-                              0.0f, 0.0f, 0.0f, 0.0f,
+                              0.0f, 0.0f, 1.0f, 0.0f,
                               float(-perspective * s), 0.0f, float(perspective * c), 1.0f);
     QMatrix4x4 result;
     result.translate(float(pivot.x()), float(pivot.y()));

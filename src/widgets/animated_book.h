@@ -49,8 +49,8 @@ public:
 
     // The rotation by `degrees` about the vertical axis through `pivot`, seen with
     // a perspective of 0.001 per unit of depth. A point (x, y) relative to the
-    // pivot lands at (x cos θ / w, y / w), w = 1 − 0.001 x sin θ. The depth row is
-    // zero: the scene graph would otherwise clip the turned layer by its depth.
+    // pivot lands at (x cos θ / w, y / w), w = 1 − 0.001 x sin θ. The layer's z
+    // stays 0: the scene graph would otherwise clip the turned layer by its depth.
     [[nodiscard]] static QMatrix4x4 perspectiveRotation(QPointF pivot, double degrees);
 
     // Stops the loop and holds it at t, so that a frame can be looked at.

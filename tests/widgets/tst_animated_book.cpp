@@ -155,8 +155,11 @@ void TestAnimatedBook::perspectiveMapping()
              qPrintable(QStringLiteral("(%1, %2) instead of (%3, %4)")
                             .arg(mapped.x()).arg(mapped.y()).arg(expected.x()).arg(expected.y())));
     // Nothing of the layer goes into depth, so the scene graph never clips it.
-    const QVector4D far = matrix.map(QVector4D(float(point.x()), float(point.y()), 0.0f, 1.0f));
-    QCOMPARE(far.z(), 0.0f);
+    const QVector4D mapped4 = matrix.map(QVector4D(float(point.x()), float(point.y()), 0.0f, 1.0f));
+    QCOMPARE(mapped4.z(), 0.0f);
+    // Text rendering scales its edges by the determinant; it must not collapse to 0.
+    const double cosine = std::cos(degrees * 0.01745329277777778);
+    QVERIFY2(near(matrix.determinant(), cosine, 1e-4), qPrintable(QString::number(matrix.determinant())));
 }
 
 void TestAnimatedBook::transformsFollowTheStateAndSize()
