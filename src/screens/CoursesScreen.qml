@@ -1,0 +1,158 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Brevia
+
+// The grid of subjects from which every quiz starts. A card, or the random button,
+// asks for a quiz through openQuiz; the window's root pushes the quiz screen.
+Page {
+    id: root
+
+    signal openQuiz(string subject, color color)
+
+    // Until the theme service lands: ThemeService.currentTheme.primary.
+    readonly property color primaryColor: "#2196F3"
+
+    readonly property CoursesScreenState screenState: CoursesScreenState {}
+    // The screen fills the window's width as the home screen's body.
+    readonly property int columns: screenState.columnsForWidth(width)
+
+    function openSubject(index) {
+        const entry = screenState.subjects[index]
+        root.openQuiz(entry.name, entry.color)
+    }
+
+    header: ToolBar {
+        Label {
+            anchors.verticalCenter: parent.verticalCenter
+            x: 16
+            text: qsTr("Courses")
+            font.pixelSize: 20
+            font.bold: true
+        }
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 0
+
+        Label {
+            Layout.margins: 16
+            text: qsTr("Available Subjects")
+            font.pixelSize: 24
+            font.bold: true
+        }
+
+        GridView {
+            id: grid
+            objectName: "subjectGrid"
+
+            readonly property real cardWidth: root.screenState.cardWidth(width, root.columns)
+            readonly property real cardHeight: root.screenState.cardHeight(cardWidth)
+            // Set by the keyboard, cleared by the mouse: the ring shows only while
+            // the keys are in use.
+            property bool keyboardInUse: false
+
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            clip: true
+            focus: true
+            activeFocusOnTab: true
+            // Each cell holds its card and the 12 units of spacing after it, so the
+            // right and bottom insets are what is left of 16. GridView counts its
+            // columns in the width less the margins: with a right margin the last
+            // column would not fit.
+            leftMargin: 16
+            topMargin: 16
+            bottomMargin: 4
+            cellWidth: cardWidth + 12
+            cellHeight: cardHeight + 12
+            model: root.screenState.subjects
+            boundsBehavior: Flickable.StopAtBounds
+            ScrollBar.vertical: ScrollBar {}
+
+            Keys.onPressed: event => {
+                keyboardInUse = true
+                event.accepted = false
+            }
+            Keys.onReturnPressed: root.openSubject(currentIndex)
+            Keys.onEnterPressed: root.openSubject(currentIndex)
+            Keys.onSpacePressed: root.openSubject(currentIndex)
+
+            delegate: Item {
+                id: cell
+
+                required property int index
+                required property var modelData
+
+                width: grid.cellWidth
+                height: grid.cellHeight
+
+                SubjectCard {
+                    width: grid.cardWidth
+                    height: grid.cardHeight
+                    name: cell.modelData.name
+                    iconName: cell.modelData.icon
+                    subjectColor: cell.modelData.color
+                    quizCount: cell.modelData.quizCount
+                    focusRing: grid.activeFocus && grid.keyboardInUse && cell.GridView.isCurrentItem
+                    // Grows about its centre in the entrance animation.
+                    scale: root.screenState.entranceScale(cell.index, grid.count, root.screenState.progress)
+                    onClicked: {
+                        grid.keyboardInUse = false
+                        grid.currentIndex = cell.index
+                        root.openSubject(cell.index)
+                    }
+                }
+            }
+        }
+    }
+
+    RoundButton {
+        objectName: "randomQuizButton"
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.margins: 16
+        topInset: 0
+        bottomInset: 0
+        leftInset: 0
+        rightInset: 0
+        leftPadding: 16
+        rightPadding: 20
+        implicitHeight: 48
+        radius: height / 2
+        Material.background: root.primaryColor
+        Material.foreground: "#FFFFFF"
+        Material.elevation: 6
+        text: qsTr("Start Random Quiz")
+
+        Accessible.name: text
+        ToolTip.visible: hovered || visualFocus
+        ToolTip.delay: 800
+        ToolTip.text: qsTr("Start a quiz on a subject picked at random (Enter or Space)")
+
+        contentItem: Row {
+            spacing: 12
+
+            Text {
+                anchors.verticalCenter: parent.verticalCenter
+                font.family: "Material Icons"
+                font.pixelSize: 24
+                color: "#FFFFFF"
+                text: "quiz"
+            }
+            Label {
+                anchors.verticalCenter: parent.verticalCenter
+                text: qsTr("Start Random Quiz")
+                font.pixelSize: 14
+                font.weight: Font.Medium
+                color: "#FFFFFF"
+            }
+        }
+
+        onClicked: root.openSubject(root.screenState.pickRandomIndex())
+    }
+}

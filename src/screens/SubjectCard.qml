@@ -1,0 +1,145 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Controls.Material.impl
+import QtQuick.Layouts
+import Brevia
+
+// One subject of the courses grid, tinted in the subject's colour. The whole card,
+// its Start chip included, is one button.
+AbstractButton {
+    id: card
+
+    required property string name
+    required property string iconName
+    required property color subjectColor
+    required property string quizCount
+    // The keyboard's current card; the grid keeps the focus itself.
+    property bool focusRing: false
+
+    // Until the colour extension lands: ColorExtension.withOpacity(colour, opacity).
+    function withOpacity(colour, opacity) {
+        return Qt.rgba(colour.r, colour.g, colour.b, Math.round(255 * opacity) / 255)
+    }
+
+    // "Start" and an arrow on a rounded patch; part of the card's clickable area.
+    component StartChip: Rectangle {
+        id: chip
+
+        property color tint
+
+        implicitWidth: chipRow.implicitWidth + 24
+        implicitHeight: chipRow.implicitHeight + 12
+        radius: 12
+
+        Row {
+            id: chipRow
+            anchors.centerIn: parent
+            spacing: 4
+
+            Label {
+                anchors.verticalCenter: parent.verticalCenter
+                text: qsTr("Start")
+                font.pixelSize: 12
+                font.bold: true
+                color: chip.tint
+            }
+            // The icon font has no rounded variants: arrow_forward stands in
+            // for arrow_forward_rounded.
+            Text {
+                anchors.verticalCenter: parent.verticalCenter
+                font.family: "Material Icons"
+                font.pixelSize: 16
+                color: chip.tint
+                text: "arrow_forward"
+            }
+        }
+    }
+
+    padding: 12
+    focusPolicy: Qt.NoFocus
+    hoverEnabled: true
+    text: name
+
+    Accessible.role: Accessible.Button
+    Accessible.name: name
+    Accessible.onPressAction: card.clicked()
+
+    ToolTip.visible: hovered
+    ToolTip.delay: 800
+    ToolTip.text: qsTr("Start the %1 quiz. Arrow keys move between subjects; Enter or Space opens one.").arg(name)
+
+    background: Item {
+        SoftShadow {
+            color: card.withOpacity(card.subjectColor, 0.1)
+            offsetY: 4
+            blurRadius: 8
+        }
+        Rectangle {
+            anchors.fill: parent
+            radius: 16
+            color: card.withOpacity(card.subjectColor, 0.1)
+            border.width: 1
+            border.color: card.withOpacity(card.subjectColor, 0.3)
+        }
+        Ripple {
+            anchors.fill: parent
+            clipRadius: 16
+            anchor: card
+            pressed: card.pressed
+            active: card.down || card.hovered
+            color: card.Material.rippleColor
+        }
+        Rectangle {
+            objectName: "focusRing"
+            anchors.fill: parent
+            anchors.margins: -3
+            radius: 19
+            color: "transparent"
+            border.width: 2
+            border.color: card.subjectColor
+            visible: card.focusRing
+        }
+    }
+
+    contentItem: ColumnLayout {
+        spacing: 0
+
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: 8
+
+            Text {
+                font.family: "Material Icons"
+                font.pixelSize: 24
+                color: card.subjectColor
+                text: card.iconName
+            }
+            Label {
+                Layout.fillWidth: true
+                text: card.name
+                font.pixelSize: 14
+                font.bold: true
+                color: card.subjectColor
+                elide: Text.ElideRight
+            }
+        }
+
+        Item { Layout.fillHeight: true }
+
+        Label {
+            text: card.quizCount
+            font.pixelSize: 12
+            color: card.withOpacity(card.subjectColor, 0.7)
+        }
+
+        Item { implicitHeight: 8 }
+
+        StartChip {
+            objectName: "startChip"
+            Layout.alignment: Qt.AlignRight
+            tint: card.subjectColor
+            color: card.withOpacity(card.subjectColor, 0.2)
+        }
+    }
+}

@@ -1,0 +1,147 @@
+import QtQuick
+import QtTest
+import Brevia
+
+TestCase {
+    id: testCase
+    name: "CoursesScreen"
+    width: 800
+    height: 600
+    visible: true
+    when: windowShown
+
+    Component {
+        id: fixture
+        CoursesScreen {}
+    }
+
+    SignalSpy {
+        id: openSpy
+        signalName: "openQuiz"
+    }
+
+    function init() {
+        failOnWarning(/.?/)
+    }
+
+    function cleanup() {
+        openSpy.clear()
+        openSpy.target = null
+    }
+
+    function createScreen(width) {
+        const screen = createTemporaryObject(fixture, testCase, { width: width, height: 600 })
+        verify(screen)
+        openSpy.target = screen
+        const grid = findChild(screen, "subjectGrid")
+        verify(grid)
+        tryCompare(screen.screenState, "progress", 1.0, 3000)
+        return screen
+    }
+
+    function card(screen, index) {
+        const grid = findChild(screen, "subjectGrid")
+        grid.positionViewAtIndex(index, GridView.Contain)
+        const cell = grid.itemAtIndex(index)
+        verify(cell, "card " + index + " is built")
+        return cell.children[0]
+    }
+
+    function test_columns_data() {
+        return [
+            { tag: "600 gives 2", width: 600, columns: 2 },
+            { tag: "601 gives 3", width: 601, columns: 3 },
+        ]
+    }
+
+    function test_columns(data) {
+        const screen = createScreen(data.width)
+        compare(screen.columns, data.columns)
+        const grid = findChild(screen, "subjectGrid")
+        // The last card of the first row and the first of the second.
+        const lastInRow = grid.itemAtIndex(data.columns - 1)
+        const nextRow = grid.itemAtIndex(data.columns)
+        compare(lastInRow.y, grid.itemAtIndex(0).y)
+        verify(nextRow.y > lastInRow.y)
+        compare(nextRow.x, grid.itemAtIndex(0).x)
+        // Cards sit 16 from both sides and are 1.5 times as wide as high.
+        const first = card(screen, 0)
+        const last = card(screen, data.columns - 1)
+        compare(first.mapToItem(grid, 0, 0).x, 16)
+        fuzzyCompare(last.mapToItem(grid, last.width, 0).x, grid.width - 16, 0.01)
+        fuzzyCompare(first.width, 1.5 * first.height, 0.01)
+    }
+
+    function test_cardClickOpensItsSubject_data() {
+        return [
+            { tag: "Geography, on the card", index: 7, name: "Geography", color: "#4CAF50", onChip: false },
+            { tag: "Physics, on the Start chip", index: 2, name: "Physics", color: "#FF9800", onChip: true },
+        ]
+    }
+
+    function test_cardClickOpensItsSubject(data) {
+        const screen = createScreen(800)
+        const target = card(screen, data.index)
+        const spot = data.onChip ? findChild(target, "startChip") : target
+        mouseClick(spot)
+        compare(openSpy.count, 1)
+        compare(openSpy.signalArguments[0][0], data.name)
+        verify(Qt.colorEqual(openSpy.signalArguments[0][1], data.color))
+    }
+
+    function test_keysMoveTheFocusAndOpen_data() {
+        return [
+            { tag: "Enter after right", keys: [Qt.Key_Right], open: Qt.Key_Return, name: "Science" },
+            { tag: "keypad Enter after down", keys: [Qt.Key_Down], open: Qt.Key_Enter, name: "Chemistry" },
+            { tag: "Space after down, down, right, left, right",
+              keys: [Qt.Key_Down, Qt.Key_Down, Qt.Key_Right, Qt.Key_Left, Qt.Key_Right], open: Qt.Key_Space, name: "Geography" },
+        ]
+    }
+
+    function test_keysMoveTheFocusAndOpen(data) {
+        const screen = createScreen(800)  // three columns
+        const grid = findChild(screen, "subjectGrid")
+        grid.forceActiveFocus()
+        compare(grid.currentIndex, 0)
+        for (const key of data.keys)
+            keyClick(key)
+        const current = grid.currentItem.children[0]
+        compare(current.name, data.name)
+        verify(findChild(current, "focusRing").visible)
+        verify(!findChild(grid.itemAtIndex(0).children[0], "focusRing").visible)
+        keyClick(data.open)
+        compare(openSpy.count, 1)
+        compare(openSpy.signalArguments[0][0], data.name)
+    }
+
+    function test_randomButtonOpensACatalogueSubject() {
+        const screen = createScreen(800)
+        const button = findChild(screen, "randomQuizButton")
+        compare(button.Accessible.name, "Start Random Quiz")
+        mouseClick(button)
+        compare(openSpy.count, 1)
+        const names = screen.screenState.subjects.map(entry => entry.name)
+        const index = names.indexOf(openSpy.signalArguments[0][0])
+        verify(index >= 0)
+        verify(Qt.colorEqual(openSpy.signalArguments[0][1], screen.screenState.subjects[index].color))
+    }
+
+    function test_cardsGrowInAndStayGrown() {
+        const screen = createTemporaryObject(fixture, testCase, { width: 800, height: 600 })
+        const grid = findChild(screen, "subjectGrid")
+        tryVerify(() => grid.itemAtIndex(12) !== null)
+        const state = screen.screenState
+        for (const index of [0, 12])
+            compare(grid.itemAtIndex(index).children[0].scale, state.entranceScale(index, 13, state.progress))
+        tryCompare(state, "progress", 1.0, 3000)
+        for (let index = 0; index < grid.count; ++index)
+            compare(card(screen, index).scale, 1)
+    }
+
+    function test_cardsAreAccessibleButtons() {
+        const screen = createScreen(800)
+        const target = card(screen, 10)
+        compare(target.Accessible.role, Accessible.Button)
+        compare(target.Accessible.name, "Political Science")
+    }
+}
