@@ -1,0 +1,84 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Controls.Material.impl
+import Brevia
+
+// The one wide button under the options; its label, icon and colours follow the
+// action the quiz offers now.
+AbstractButton {
+    id: control
+
+    required property int kind  // QuizScreenState.ActionKind
+    required property color accent
+
+    readonly property bool skips: kind === QuizScreenState.ActionKind.Skip
+    readonly property bool retries: kind === QuizScreenState.ActionKind.TryAgain
+    readonly property string label: skips ? "Skip Question"
+                                   : retries ? "Try Again"
+                                   : kind === QuizScreenState.ActionKind.Finish ? "Finish"
+                                   : "Next Question"
+    readonly property string iconName: skips ? "skip_next" : retries ? "refresh" : "navigate_next"
+    readonly property color fillColor: skips ? "#EEEEEE" : retries ? "#FF9800" : accent
+    readonly property color inkColor: skips ? "#8A000000" : "#FFFFFF"
+
+    text: label
+    focusPolicy: Qt.NoFocus
+    hoverEnabled: true
+    implicitHeight: 52
+    padding: 12
+
+    contentItem: Item {
+        Row {
+            anchors.centerIn: parent
+            spacing: 8
+
+            Text {
+                objectName: "actionIcon"
+                anchors.verticalCenter: parent.verticalCenter
+                text: control.iconName
+                color: control.inkColor
+                font.family: "Material Icons"
+                font.pixelSize: 18
+                Accessible.ignored: true
+            }
+            Text {
+                objectName: "actionLabel"
+                anchors.verticalCenter: parent.verticalCenter
+                text: control.label
+                color: control.inkColor
+                font.pixelSize: 18
+                font.bold: true
+                Accessible.ignored: true
+            }
+        }
+    }
+
+    background: Rectangle {
+        radius: 8
+        color: control.fillColor
+
+        layer.enabled: true
+        layer.effect: ElevationEffect {
+            elevation: control.down ? 8 : 2
+        }
+
+        Ripple {
+            width: parent.width
+            height: parent.height
+            clipRadius: 8
+            pressed: control.pressed
+            anchor: control
+            active: control.down || control.hovered
+            color: control.skips ? "#1A000000" : "#33FFFFFF"
+        }
+    }
+
+    HoverHandler {
+        cursorShape: Qt.PointingHandCursor
+    }
+
+    Accessible.role: Accessible.Button
+    Accessible.name: label
+    Accessible.onPressAction: control.clicked()
+}

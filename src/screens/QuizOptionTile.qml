@@ -1,0 +1,95 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Controls.Material.impl
+import QtQuick.Layouts
+import Brevia
+
+// One answer option as a raised card. The card keeps its light look in the dark
+// theme too: its colours say right or wrong, not light or dark.
+AbstractButton {
+    id: control
+
+    required property QuizScreenState quiz
+    required property string option
+    // Whether a click is taken now; the screen also blocks it while a dialog is open.
+    property bool responds: quiz ? quiz.optionsRespond : false
+
+    // tileLook() and optionBackgroundColor() are plain calls, so the answer
+    // properties are handed in to make both follow every refresh. The quiz is
+    // gone for a moment while the screen is torn down.
+    readonly property int look: quiz ? lookAfter(quiz.answerState, quiz.selectedAnswer)
+                                     : QuizScreenState.TileLook.Plain
+    readonly property color fillColor: quiz ? fillAfter(quiz.answerState, quiz.selectedAnswer) : "white"
+
+    function lookAfter(answerState: int, selectedAnswer: string): int {
+        return quiz.tileLook(option)
+    }
+    function fillAfter(answerState: int, selectedAnswer: string): color {
+        return quiz.optionBackgroundColor(option)
+    }
+
+    readonly property bool markedWrong: look === QuizScreenState.TileLook.SelectedWrong
+    readonly property color borderColor: markedWrong ? "#CCF44336" : "#339E9E9E"
+    readonly property color textColor: markedWrong ? "#F44336" : "#DD000000"
+    readonly property int elevation: look === QuizScreenState.TileLook.Plain ? 2 : 0
+
+    text: option
+    focusPolicy: Qt.NoFocus
+    hoverEnabled: true
+    padding: 16
+    spacing: 12
+
+    contentItem: RowLayout {
+        spacing: control.spacing
+
+        Text {
+            Layout.fillWidth: true
+            text: control.option
+            color: control.textColor
+            font.pixelSize: 16
+            font.weight: Font.Medium
+            wrapMode: Text.Wrap
+            Accessible.ignored: true
+        }
+        Text {
+            objectName: "wrongMark"
+            visible: control.markedWrong
+            text: "close"
+            color: "#F44336"
+            font.family: "Material Icons"
+            font.pixelSize: 24
+            Accessible.ignored: true
+        }
+    }
+
+    background: Rectangle {
+        radius: 12
+        color: control.fillColor
+        border.width: 2
+        border.color: control.borderColor
+
+        layer.enabled: control.elevation > 0
+        layer.effect: ElevationEffect {
+            elevation: control.elevation
+        }
+
+        Ripple {
+            width: parent.width
+            height: parent.height
+            clipRadius: 12
+            pressed: control.pressed
+            anchor: control
+            active: control.responds && (control.down || control.hovered)
+            color: "#1A000000"
+        }
+    }
+
+    HoverHandler {
+        cursorShape: control.responds ? Qt.PointingHandCursor : Qt.ArrowCursor
+    }
+
+    Accessible.role: Accessible.Button
+    Accessible.name: option
+    Accessible.onPressAction: control.clicked()
+}

@@ -1,0 +1,46 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+
+// Asks before "Quit Quiz" leaves the screen. Escape and a click outside cancel.
+Dialog {
+    id: dialog
+    objectName: "quitDialog"
+
+    title: "Quit Quiz?"
+    parent: Overlay.overlay
+    anchors.centerIn: parent
+    width: Math.min(420, parent ? parent.width - 48 : 420)
+    modal: true
+    focus: true
+    closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+
+    Label {
+        objectName: "quitMessage"
+        width: dialog.availableWidth
+        text: "Are you sure you want to quit? Your progress will be lost."
+        wrapMode: Text.Wrap
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
+    }
+
+    footer: DialogButtonBox {
+        Button {
+            objectName: "cancelButton"
+            text: "Cancel"
+            flat: true
+            DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
+            Accessible.name: text
+            Accessible.onPressAction: clicked()
+        }
+        Button {
+            objectName: "quitButton"
+            text: "Quit"
+            flat: true
+            Material.foreground: "#F44336"
+            DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole
+            Accessible.name: text
+            Accessible.onPressAction: clicked()
+        }
+    }
+}

@@ -1,0 +1,83 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import Brevia
+
+// The end of a run. Only its buttons close it: a click outside and Escape do not.
+Dialog {
+    id: dialog
+    objectName: "resultDialog"
+
+    // The figures as they were when the run finished, so that "Retry" does not
+    // change them while the dialog fades out.
+    property string scoreText
+    property string percentText
+    property bool passed
+
+    signal done()
+    signal retry()
+
+    function showResult(quiz: QuizScreenState) {
+        scoreText = quiz.resultScoreText
+        percentText = quiz.resultPercentText
+        passed = quiz.resultIsPass
+        open()
+    }
+
+    title: "Quiz Completed!"
+    parent: Overlay.overlay
+    anchors.centerIn: parent
+    width: Math.min(420, parent ? parent.width - 48 : 420)
+    modal: true
+    focus: true
+    closePolicy: Popup.NoAutoClose
+
+    Column {
+        width: dialog.availableWidth
+        spacing: 12
+
+        Label {
+            objectName: "resultScore"
+            text: dialog.scoreText
+            font.pixelSize: 24
+            font.bold: true
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
+        }
+        Label {
+            objectName: "resultPercent"
+            text: dialog.percentText
+            font.pixelSize: 20
+            color: dialog.passed ? "#4CAF50" : "#F44336"
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
+        }
+    }
+
+    footer: DialogButtonBox {
+        Button {
+            objectName: "doneButton"
+            text: "Done"
+            flat: true
+            DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
+            onClicked: {
+                dialog.close()
+                dialog.done()
+            }
+            Accessible.name: text
+            Accessible.onPressAction: clicked()
+        }
+        Button {
+            objectName: "retryButton"
+            text: "Retry"
+            flat: true
+            DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole
+            onClicked: {
+                dialog.close()
+                dialog.retry()
+            }
+            Accessible.name: text
+            Accessible.onPressAction: clicked()
+        }
+    }
+}

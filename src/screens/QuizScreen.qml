@@ -1,0 +1,310 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Brevia
+
+// The screen on which one quiz is played. Every figure and rule comes from its
+// QuizScreenState; this view only shows it and forwards clicks and keys.
+Page {
+    id: root
+    objectName: "quizScreen"
+
+    required property string subject
+    // The subject's accent.
+    required property color color
+
+    readonly property alias quiz: quizState
+    readonly property color accent: root.color
+    // Set once the screen is on its way out, so that a second Escape or click
+    // during the pop transition cannot act on the screen below.
+    property bool leaving: false
+    readonly property bool interactive: !leaving && !quitDialog.visible && !resultDialog.visible
+
+    readonly property var appWindow: ApplicationWindow.window
+    readonly property color barColor: appWindow && appWindow.colors ? appWindow.colors.surface : Material.background
+    readonly property color barTextColor: appWindow && appWindow.colors ? appWindow.colors.onSurface : Material.foreground
+
+    function goBack() {
+        if (leaving)
+            return
+        leaving = true
+        quizState.leave()
+        if (root.StackView.view)
+            root.StackView.view.pop()
+    }
+
+    // "Done": the finished run is already recorded, so nothing is saved.
+    function leaveFinished() {
+        if (leaving)
+            return
+        leaving = true
+        if (root.StackView.view)
+            root.StackView.view.pop()
+    }
+
+    function askToQuit() {
+        if (interactive && quizState.hasQuestions)
+            quitDialog.open()
+    }
+
+    function choose(option: string) {
+        if (interactive && quizState.optionsRespond)
+            quizState.checkAnswer(option)
+    }
+
+    function reveal() {
+        if (interactive && showAnswerButton.visible)
+            quizState.showHint()
+    }
+
+    function act() {
+        if (!interactive || !quizState.hasQuestions || quizState.isFinished)
+            return
+        if (quizState.action === QuizScreenState.ActionKind.TryAgain)
+            quizState.clearAnswer()
+        else
+            quizState.nextQuestion()
+    }
+
+    focus: true
+    StackView.onActivated: forceActiveFocus()
+
+    QuizScreenState {
+        id: quizState
+        subject: root.subject
+    }
+
+    Connections {
+        target: quizState
+        function onAnswerNotice(text: string, color: color) {
+            if (root.appWindow && root.appWindow.showNotice)
+                root.appWindow.showNotice(text, color, 800)
+        }
+        function onFinished() {
+            resultDialog.showResult(quizState)
+        }
+    }
+
+    Keys.onPressed: (event) => {
+        if (root.leaving)
+            return
+        switch (event.key) {
+        case Qt.Key_Escape:
+            root.goBack()
+            break
+        case Qt.Key_1:
+        case Qt.Key_2:
+        case Qt.Key_3:
+        case Qt.Key_4: {
+            const index = event.key - Qt.Key_1
+            if (index < quizState.currentOptions.length)
+                root.choose(quizState.currentOptions[index])
+            break
+        }
+        case Qt.Key_Return:
+        case Qt.Key_Enter:
+        case Qt.Key_Space:
+            root.act()
+            break
+        case Qt.Key_H:
+            root.reveal()
+            break
+        default:
+            return
+        }
+        event.accepted = true
+    }
+
+    header: ToolBar {
+        objectName: "topBar"
+        Material.foreground: root.barTextColor
+
+        background: Rectangle {
+            implicitHeight: 56
+            color: root.barColor
+        }
+
+        RowLayout {
+            anchors.fill: parent
+            spacing: 4
+
+            QuizToolButton {
+                objectName: "backButton"
+                iconName: "arrow_back"
+                label: "Back"
+                keyHint: "Esc"
+                iconColor: root.accent
+                onClicked: root.goBack()
+            }
+            Label {
+                objectName: "title"
+                Layout.fillWidth: true
+                Layout.leftMargin: 8
+                text: root.subject + " Quiz"
+                font.pixelSize: 20
+                font.bold: quizState.hasQuestions
+                elide: Text.ElideRight
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
+            }
+            QuizToolButton {
+                id: showAnswerButton
+                objectName: "showAnswerButton"
+                visible: quizState.hasQuestions && quizState.answerState === QuizScreenState.AnswerState.Unanswered
+                iconName: "psychology"
+                iconSize: 28
+                iconColor: root.accent
+                label: "Show Answer"
+                keyHint: "H"
+                onClicked: root.reveal()
+            }
+            QuizToolButton {
+                objectName: "quitButton"
+                visible: quizState.hasQuestions
+                iconName: "exit_to_app"
+                iconSize: 28
+                iconColor: root.accent
+                label: "Quit Quiz"
+                onClicked: root.askToQuit()
+            }
+        }
+    }
+
+    Label {
+        objectName: "noQuestions"
+        visible: !quizState.hasQuestions
+        anchors.centerIn: parent
+        width: Math.min(implicitWidth, parent.width - 32)
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.Wrap
+        text: "No questions available for this subject."
+        font.pixelSize: 16
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
+    }
+
+    ColumnLayout {
+        objectName: "quizBody"
+        visible: quizState.hasQuestions
+        anchors.fill: parent
+        anchors.margins: 16
+        spacing: 0
+
+        RowLayout {
+            Layout.fillWidth: true
+
+            Label {
+                objectName: "progressText"
+                text: quizState.progressText
+                color: root.accent
+                font.pixelSize: 16
+                font.bold: true
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
+            }
+            Item {
+                Layout.fillWidth: true
+            }
+            Label {
+                objectName: "scoreText"
+                text: quizState.scoreText
+                color: root.accent
+                font.pixelSize: 16
+                font.bold: true
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
+            }
+        }
+
+        ProgressBar {
+            id: progressBar
+            objectName: "progressBar"
+            Layout.fillWidth: true
+            Layout.topMargin: 8
+            from: 0
+            to: 1
+            value: quizState.progressFraction
+
+            background: Rectangle {
+                implicitHeight: 10
+                radius: 5
+                color: ColorExtension.withOpacity(root.accent, 0.1)
+            }
+            contentItem: Item {
+                implicitHeight: 10
+
+                Rectangle {
+                    width: parent.width * progressBar.visualPosition
+                    height: parent.height
+                    radius: 5
+                    color: root.accent
+                }
+            }
+        }
+
+        Label {
+            objectName: "questionText"
+            Layout.fillWidth: true
+            Layout.topMargin: 24
+            text: quizState.questionText
+            font.pixelSize: 24
+            font.bold: true
+            wrapMode: Text.Wrap
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
+        }
+
+        ListView {
+            id: optionList
+            objectName: "optionList"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            Layout.topMargin: 20
+            // Room for the tiles' shadows inside the clip.
+            topMargin: 4
+            bottomMargin: 8
+            spacing: 12
+            clip: true
+            boundsBehavior: Flickable.StopAtBounds
+            model: quizState.currentOptions
+
+            delegate: QuizOptionTile {
+                required property string modelData
+                required property int index
+                objectName: "option" + index
+                x: 4
+                width: ListView.view.width - 8
+                quiz: root.quiz
+                option: modelData
+                responds: root.interactive && root.quiz.optionsRespond
+                onClicked: root.choose(option)
+            }
+
+            ScrollBar.vertical: ScrollBar {}
+        }
+
+        QuizActionButton {
+            objectName: "actionButton"
+            Layout.fillWidth: true
+            Layout.topMargin: 12
+            kind: quizState.action
+            accent: root.accent
+            onClicked: root.act()
+        }
+    }
+
+    QuizQuitDialog {
+        id: quitDialog
+        onAccepted: root.goBack()
+        onClosed: if (!root.leaving) root.forceActiveFocus()
+    }
+
+    QuizResultDialog {
+        id: resultDialog
+        onDone: root.leaveFinished()
+        onRetry: quizState.restart()
+        onClosed: if (!root.leaving) root.forceActiveFocus()
+    }
+}

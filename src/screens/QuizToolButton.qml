@@ -1,0 +1,36 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+
+// An icon button of the quiz's top bar. Screen readers get the plain label; the
+// tooltip adds the key that does the same.
+ToolButton {
+    id: control
+
+    required property string iconName
+    required property string label
+    property string keyHint
+    property color iconColor: Material.foreground
+    property int iconSize: 24
+
+    // The screen keeps the focus, so its keys work whatever was clicked last.
+    focusPolicy: Qt.NoFocus
+
+    contentItem: Text {
+        text: control.iconName
+        font.family: "Material Icons"
+        font.pixelSize: control.iconSize
+        color: control.iconColor
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+        Accessible.ignored: true
+    }
+
+    ToolTip.visible: hovered
+    ToolTip.delay: 500
+    ToolTip.text: keyHint.length > 0 ? label + " (" + keyHint + ")" : label
+
+    Accessible.role: Accessible.Button
+    Accessible.name: label
+    Accessible.onPressAction: control.clicked()
+}
