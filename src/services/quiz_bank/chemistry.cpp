@@ -23,7 +23,7 @@ QList<QuizQuestion> QuizService::_getChemistryQuestions()
         {"What is the common name of sodium hydrogen carbonate?", {"Baking soda", "Washing soda", "Bleaching powder", "Plaster of Paris"}, "Baking soda"},
         {"What type of bond is formed when two atoms share a pair of electrons?", {"Covalent bond", "Ionic bond", "Metallic bond", "Hydrogen bond"}, "Covalent bond"},
         {"What is the molecular formula of ozone?", {"O3", "O2", "O", "O4"}, "O3"},
-        {"Who published the periodic table that arranged the elements by atomic mass in 1869?", {"Dmitri Mendeleev", "John Dalton", "Niels Bohr", "Ernest Rutherford"}, "Dmitri Mendeleev"},
+        {"Who published, in 1869, a periodic table that arranged the elements by atomic mass?", {"Dmitri Mendeleev", "John Dalton", "Niels Bohr", "Ernest Rutherford"}, "Dmitri Mendeleev"},
         {"Which particle of an atom has no electric charge?", {"Neutron", "Proton", "Electron", "Nucleus"}, "Neutron"},
         {"Which gas is given off when zinc reacts with dilute hydrochloric acid?", {"Hydrogen", "Oxygen", "Chlorine", "Carbon dioxide"}, "Hydrogen"},
         {"By which method is common salt obtained from sea water?", {"Evaporation", "Filtration", "Sublimation", "Decantation"}, "Evaporation"},

@@ -21,7 +21,7 @@ QList<QuizQuestion> QuizService::_getMathematicsQuestions()
         {"What is the highest common factor (HCF) of 18 and 24?", {"6", "3", "12", "2"}, "6"},
         {"How many sides does a hexagon have?", {"6", "5", "7", "8"}, "6"},
         {"What is the area of a circle of radius r?", {"πr²", "2πr", "πd", "2πr²"}, "πr²"},
-        {"What is −8 + 3?", {"−5", "5", "−11", "11"}, "−5"},
+        {"What is -8 + 3?", {"-5", "5", "-11", "11"}, "-5"},
         {"A right-angled triangle has legs of 3 cm and 4 cm. How long is its hypotenuse?", {"5 cm", "7 cm", "6 cm", "12 cm"}, "5 cm"},
         {"What is the mean of 2, 4, 6, 8 and 10?", {"6", "5", "8", "30"}, "6"},
         {"What is the median of 3, 7, 9, 12 and 15?", {"9", "7", "12", "9.2"}, "9"},
@@ -30,10 +30,10 @@ QList<QuizQuestion> QuizService::_getMathematicsQuestions()
         {"How many edges does a cube have?", {"12", "8", "6", "10"}, "12"},
         {"What is the volume of a cube with edges of 3 cm?", {"27 cm³", "9 cm³", "18 cm³", "12 cm³"}, "27 cm³"},
         {"Which of these numbers is divisible by 9?", {"117", "112", "125", "131"}, "117"},
-        {"What is the expansion of (a + b)²?", {"a² + 2ab + b²", "a² + b²", "a² − 2ab + b²", "2a + 2b"}, "a² + 2ab + b²"},
+        {"What is the expansion of (a + b)²?", {"a² + 2ab + b²", "a² + b²", "a² - 2ab + b²", "2a + 2b"}, "a² + 2ab + b²"},
         {"What is 1/2 + 1/3?", {"5/6", "2/5", "1/5", "2/6"}, "5/6"},
         {"What kind of angle measures 120°?", {"Obtuse", "Acute", "Right", "Reflex"}, "Obtuse"},
         {"What is the probability of getting heads when tossing a fair coin once?", {"1/2", "1/4", "1", "0"}, "1/2"},
-        {"What is the simple interest on ₹1,000 at 10% per year for 2 years?", {"₹200", "₹100", "₹210", "₹20"}, "₹200"},
+        {"What is the simple interest on 1,000 rupees at 10% per year for 2 years?", {"200 rupees", "100 rupees", "210 rupees", "20 rupees"}, "200 rupees"},
     };
 }

@@ -14,7 +14,7 @@ QList<QuizQuestion> QuizService::_getScienceQuestions()
         {"Which vitamin does human skin make when exposed to sunlight?", {"Vitamin D", "Vitamin C", "Vitamin A", "Vitamin K"}, "Vitamin D"},
         {"What is the Earth's natural satellite?", {"The Moon", "Phobos", "Titan", "Europa"}, "The Moon"},
         {"Which gas makes up most of the Earth's atmosphere?", {"Nitrogen", "Oxygen", "Carbon dioxide", "Argon"}, "Nitrogen"},
-        {"Which force pulls objects towards the Earth?", {"Gravity", "Friction", "Magnetism", "Tension"}, "Gravity"},
+        {"Which force makes an apple fall from a tree to the ground?", {"Gravity", "Friction", "Magnetism", "Tension"}, "Gravity"},
         {"How many bones are there in the adult human body?", {"206", "201", "212", "300"}, "206"},
         {"What are animals that eat only plants called?", {"Herbivores", "Carnivores", "Omnivores", "Decomposers"}, "Herbivores"},
         {"Which part of a plant carries out most of its photosynthesis?", {"Leaf", "Root", "Stem", "Flower"}, "Leaf"},
@@ -33,7 +33,7 @@ QList<QuizQuestion> QuizService::_getScienceQuestions()
         {"What causes day and night on the Earth?", {"Its rotation on its axis", "Its revolution around the Sun", "The Moon's orbit", "The tilt of its axis"}, "Its rotation on its axis"},
         {"Which organs filter the blood to make urine?", {"Kidneys", "Lungs", "Liver", "Stomach"}, "Kidneys"},
         {"Which of these is attracted by a magnet?", {"An iron nail", "A copper wire", "A plastic spoon", "A wooden stick"}, "An iron nail"},
-        {"Which star is nearest to the Earth?", {"The Sun", "Proxima Centauri", "Sirius", "Polaris"}, "The Sun"},
+        {"Apart from the Sun, which star is nearest to the Earth?", {"Proxima Centauri", "Sirius", "Polaris", "Betelgeuse"}, "Proxima Centauri"},
         {"What is the outermost solid layer of the Earth called?", {"Crust", "Mantle", "Outer core", "Inner core"}, "Crust"},
         {"A seesaw is an example of which simple machine?", {"Lever", "Pulley", "Wedge", "Screw"}, "Lever"},
     };
