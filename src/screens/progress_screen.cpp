@@ -1,0 +1,175 @@
+#include "progress_screen.h"
+
+#include "display_format.h"
+
+#include <QDebug>
+
+#include <exception>
+
+using namespace Qt::Literals::StringLiterals;
+
+ProgressAttemptModel::ProgressAttemptModel(QObject *parent)
+    : QAbstractListModel(parent)
+{
+}
+
+void ProgressAttemptModel::setAttempts(QList<QuizAttempt> attempts)
+{
+    if (attempts.isEmpty() && _attempts.isEmpty())
+        return;
+    const bool countChanges = attempts.size() != _attempts.size();
+    beginResetModel();
+    _attempts = std::move(attempts);
+    endResetModel();
+    if (countChanges)
+        Q_EMIT countChanged();
+}
+
+int ProgressAttemptModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(_attempts.size());
+}
+
+QVariant ProgressAttemptModel::data(const QModelIndex &index, int role) const
+{
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+        return {};
+    const QuizAttempt &attempt = _attempts.at(index.row());
+    switch (role) {
+    case PercentTextRole:
+        return DisplayFormat::rowPercentText(attempt.score, attempt.totalQuestions);
+    case Qt::DisplayRole:
+    case SubjectRole:
+        return attempt.subject;
+    case SubtitleRole:
+        return DisplayFormat::dateText(attempt.timestamp) + u" \u2022 "_s
+            + DisplayFormat::minutesText(attempt.timeSpent);
+    case ScoreTextRole:
+        return QString::number(attempt.score) + u'/' + QString::number(attempt.totalQuestions);
+    default:
+        return {};
+    }
+}
+
+QHash<int, QByteArray> ProgressAttemptModel::roleNames() const
+{
+    return {
+        {PercentTextRole, "percentText"},
+        {SubjectRole, "subject"},
+        {SubtitleRole, "subtitle"},
+        {ScoreTextRole, "scoreText"},
+    };
+}
+
+ProgressScreenState::ProgressScreenState(QObject *parent)
+    : QObject(parent)
+{
+    _source = Source{
+        [this] { return _service.getOverallProgress(); },
+        [this] { return _service.getQuizAttempts(); },
+        [this] { return _service.clearProgress(); },
+    };
+}
+
+QString ProgressScreenState::overallPercentText() const
+{
+    return DisplayFormat::oneDecimal(_summary.overallPercentage) + u'%';
+}
+
+double ProgressScreenState::overallFraction() const
+{
+    return qBound(0.0, _summary.overallPercentage / 100.0, 1.0);
+}
+
+QString ProgressScreenState::coursesText() const
+{
+    return QString::number(_summary.coursesCompleted);
+}
+
+QString ProgressScreenState::hoursText() const
+{
+    return DisplayFormat::oneDecimal(_summary.totalHours);
+}
+
+QString ProgressScreenState::subjectsText() const
+{
+    return QString::number(_summary.uniqueSubjects);
+}
+
+void ProgressScreenState::reload()
+{
+    const quint64 build = ++_build;
+    _setSummary(OverallProgress{});
+    _attempts.setAttempts({});
+    _setSummaryLoading(true);
+    _setAttemptsLoading(true);
+
+    // Continuations run only while this state is alive (the context object),
+    // and only the newest build may change what is shown.
+    _source.overallProgress()
+        .then(this,
+              [this, build](const OverallProgress &summary) {
+                  if (build != _build)
+                      return;
+                  _setSummary(summary);
+                  _setSummaryLoading(false);
+              })
+        .onFailed(this, [this, build] {
+            if (build != _build)
+                return;
+            _setSummary(OverallProgress{});
+            _setSummaryLoading(false);
+        });
+
+    _source.quizAttempts()
+        .then(this,
+              [this, build](QList<QuizAttempt> attempts) {
+                  if (build != _build)
+                      return;
+                  _attempts.setAttempts(std::move(attempts));
+                  _setAttemptsLoading(false);
+              })
+        .onFailed(this, [this, build] {
+            if (build != _build)
+                return;
+            _attempts.setAttempts({});
+            _setAttemptsLoading(false);
+        });
+}
+
+void ProgressScreenState::clear()
+{
+    _source.clearProgress()
+        .then(this,
+              [this] {
+                  reload();
+                  Q_EMIT cleared();
+              })
+        .onFailed(this, [](const std::exception &error) {
+            qWarning().noquote() << "Clearing the progress data failed:" << error.what();
+        });
+}
+
+void ProgressScreenState::_setSummaryLoading(bool loading)
+{
+    if (loading == _summaryLoading)
+        return;
+    _summaryLoading = loading;
+    Q_EMIT summaryLoadingChanged();
+}
+
+void ProgressScreenState::_setAttemptsLoading(bool loading)
+{
+    if (loading == _attemptsLoading)
+        return;
+    _attemptsLoading = loading;
+    Q_EMIT attemptsLoadingChanged();
+}
+
+void ProgressScreenState::_setSummary(const OverallProgress &summary)
+{
+    if (summary == _summary)
+        return;
+    _summary = summary;
+    Q_EMIT summaryChanged();
+}
