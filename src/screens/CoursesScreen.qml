@@ -13,8 +13,8 @@ Page {
 
     signal openQuiz(string subject, color color)
 
-    // Until the theme service lands: ThemeService.currentTheme.primary.
-    readonly property color primaryColor: "#2196F3"
+    // The colour scheme's primary, blue in both themes.
+    readonly property color primaryColor: ThemeService.currentTheme.schemePrimary
 
     readonly property CoursesScreenState screenState: CoursesScreenState {}
     // The screen fills the window's width as the home screen's body.

@@ -17,9 +17,8 @@ AbstractButton {
     // The keyboard's current card; the grid keeps the focus itself.
     property bool focusRing: false
 
-    // Until the colour extension lands: ColorExtension.withOpacity(colour, opacity).
     function withOpacity(colour, opacity) {
-        return Qt.rgba(colour.r, colour.g, colour.b, Math.round(255 * opacity) / 255)
+        return ColorExtension.withOpacity(colour, opacity)
     }
 
     // "Start" and an arrow on a rounded patch; part of the card's clickable area.

@@ -10,10 +10,9 @@ Item {
 
     property real size: 200
 
-    // Until the theme service lands: ThemeService.currentTheme.primary, and
-    // ColorExtension.darken(primary) for the back cover.
-    readonly property color primary: "#2196F3"
-    readonly property color darkenedPrimary: "#0C7CD5"
+    // Read from the theme on every change; the same blue in both themes.
+    readonly property color primary: ThemeService.currentTheme.primary
+    readonly property color darkenedPrimary: ColorExtension.darken(primary)
 
     // For tests and screenshots, which hold the loop at a chosen t.
     readonly property alias bookState: book

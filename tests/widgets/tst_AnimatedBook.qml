@@ -53,4 +53,10 @@ TestCase {
         const theta = 60 * 0.01745329277777778
         fuzzyCompare(coverEdge.x, 20 + 160 * Math.cos(theta) / (1 - 0.16 * Math.sin(theta)), 0.5)
     }
+
+    function test_coloursComeFromTheTheme() {
+        const book = createTemporaryObject(fixture, testCase)
+        verify(Qt.colorEqual(book.primary, "#2196F3"))
+        verify(Qt.colorEqual(book.darkenedPrimary, "#0C7CD5"))
+    }
 }
