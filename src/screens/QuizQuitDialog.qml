@@ -29,6 +29,8 @@ Dialog {
             objectName: "cancelButton"
             text: "Cancel"
             flat: true
+            // The labels read as written, not in capitals.
+            font.capitalization: Font.MixedCase
             DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
             Accessible.name: text
             Accessible.onPressAction: clicked()
@@ -37,6 +39,7 @@ Dialog {
             objectName: "quitButton"
             text: "Quit"
             flat: true
+            font.capitalization: Font.MixedCase
             Material.foreground: "#F44336"
             DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole
             Accessible.name: text

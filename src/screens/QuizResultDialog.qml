@@ -59,6 +59,8 @@ Dialog {
             objectName: "doneButton"
             text: "Done"
             flat: true
+            // The labels read as written, not in capitals.
+            font.capitalization: Font.MixedCase
             DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
             onClicked: {
                 dialog.close()
@@ -71,6 +73,7 @@ Dialog {
             objectName: "retryButton"
             text: "Retry"
             flat: true
+            font.capitalization: Font.MixedCase
             DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole
             onClicked: {
                 dialog.close()

@@ -2,6 +2,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
+import QtQuick.Controls.Material.impl
 import QtQuick.Layouts
 import Brevia
 
@@ -23,8 +24,9 @@ Page {
     readonly property bool interactive: !leaving && !quitDialog.visible && !resultDialog.visible
 
     readonly property var appWindow: ApplicationWindow.window
+    // The bar is a surface of the theme rather than the primary blue, so that
+    // the accent-coloured icons on it stand out in every subject's colour.
     readonly property color barColor: appWindow && appWindow.colors ? appWindow.colors.surface : Material.background
-    readonly property color barTextColor: appWindow && appWindow.colors ? appWindow.colors.onSurface : Material.foreground
 
     function goBack() {
         if (leaving)
@@ -119,11 +121,17 @@ Page {
 
     header: ToolBar {
         objectName: "topBar"
-        Material.foreground: root.barTextColor
+        Material.foreground: root.Material.foreground
 
         background: Rectangle {
             implicitHeight: 56
             color: root.barColor
+
+            layer.enabled: true
+            layer.effect: ElevationEffect {
+                elevation: 4
+                fullWidth: true
+            }
         }
 
         RowLayout {
@@ -192,11 +200,15 @@ Page {
         anchors.margins: 16
         spacing: 0
 
-        RowLayout {
+        // The progress at the left end, the score at the right end.
+        Item {
             Layout.fillWidth: true
+            implicitHeight: Math.max(progressText.implicitHeight, scoreText.implicitHeight)
 
             Label {
+                id: progressText
                 objectName: "progressText"
+                anchors.left: parent.left
                 text: quizState.progressText
                 color: root.accent
                 font.pixelSize: 16
@@ -204,11 +216,10 @@ Page {
                 Accessible.role: Accessible.StaticText
                 Accessible.name: text
             }
-            Item {
-                Layout.fillWidth: true
-            }
             Label {
+                id: scoreText
                 objectName: "scoreText"
+                anchors.right: parent.right
                 text: quizState.scoreText
                 color: root.accent
                 font.pixelSize: 16

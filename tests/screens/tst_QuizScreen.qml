@@ -285,8 +285,31 @@ TestCase {
         compare(question.Accessible.role, Accessible.StaticText)
         compare(question.font.pixelSize, 24)
         verify(question.font.bold)
-        // The question takes the theme's foreground, whatever the theme.
-        compareColor(question.color, f.win.colors.onBackground, "question text")
+    }
+
+    // The texts on the window's background follow the theme; the tiles and the
+    // grey action button keep their light look, which the design fixes.
+    function test_darkThemeKeepsTextReadable() {
+        const f = openQuiz("Physics")
+        const question = child(f, "questionText")
+        const title = child(f, "title")
+        compareColor(question.color, f.win.theme.onBackground, "question text, light")
+        ThemeService.toggleTheme()
+        try {
+            tryVerify(() => f.win.theme.isDark, 5000, "the window takes the dark theme")
+            // The theme's colours pass over 200 ms.
+            tryVerify(() => Math.round(question.color.r * 255) === Math.round(f.win.theme.onBackground.r * 255),
+                      2000, "the question takes the dark theme's foreground: " + question.color)
+            compareColor(question.color, f.win.theme.onBackground, "question text, dark")
+            compareColor(title.color, f.win.theme.onBackground, "title, dark")
+            compareColor(tile(f, 0).background.color, "#FFFFFF", "tile, dark")
+            compareColor(tile(f, 0).contentItem.children[0].color, "#DD000000", "tile text, dark")
+            compareColor(child(f, "actionLabel").color, "#8A000000", "skip label, dark")
+            compareColor(child(f, "progressText").color, testCase.physicsOrange, "progress line, dark")
+        } finally {
+            ThemeService.toggleTheme()
+            tryVerify(() => !f.win.theme.isDark, 5000, "the light theme is stored again")
+        }
     }
 
     function test_subjectWithoutQuestions() {
