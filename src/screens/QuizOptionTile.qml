@@ -36,6 +36,8 @@ AbstractButton {
     readonly property int elevation: look === QuizScreenState.TileLook.Plain ? 2 : 0
 
     text: option
+    // A tile that takes no click says so to screen readers too; its look is its own.
+    enabled: responds
     focusPolicy: Qt.NoFocus
     hoverEnabled: true
     padding: 16

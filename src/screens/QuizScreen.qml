@@ -1,4 +1,3 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
@@ -8,6 +7,8 @@ import Brevia
 
 // The screen on which one quiz is played. Every figure and rule comes from its
 // QuizScreenState; this view only shows it and forwards clicks and keys.
+// Its components are not Bound: Qt 6.4's Loader refuses to create a bound
+// component ("outside its creation context").
 Page {
     id: root
     objectName: "quizScreen"
@@ -180,129 +181,139 @@ Page {
         }
     }
 
-    Label {
-        objectName: "noQuestions"
-        visible: !quizState.hasQuestions
+    // Only one of the two bodies exists, so hidden controls never reach a
+    // screen reader.
+    Loader {
         anchors.centerIn: parent
-        width: Math.min(implicitWidth, parent.width - 32)
-        horizontalAlignment: Text.AlignHCenter
-        wrapMode: Text.Wrap
-        text: "No questions available for this subject."
-        font.pixelSize: 16
-        Accessible.role: Accessible.StaticText
-        Accessible.name: text
+        active: !quizState.hasQuestions
+        sourceComponent: Component {
+            Label {
+                objectName: "noQuestions"
+                width: Math.min(implicitWidth, root.width - 32)
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
+                text: "No questions available for this subject."
+                font.pixelSize: 16
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
+            }
+        }
     }
 
-    ColumnLayout {
-        objectName: "quizBody"
-        visible: quizState.hasQuestions
+    Loader {
         anchors.fill: parent
         anchors.margins: 16
-        spacing: 0
+        active: quizState.hasQuestions
+        sourceComponent: Component {
+            ColumnLayout {
+                objectName: "quizBody"
+                spacing: 0
 
-        // The progress at the left end, the score at the right end.
-        Item {
-            Layout.fillWidth: true
-            implicitHeight: Math.max(progressText.implicitHeight, scoreText.implicitHeight)
+                // The progress at the left end, the score at the right end.
+                Item {
+                    Layout.fillWidth: true
+                    implicitHeight: Math.max(progressText.implicitHeight, scoreText.implicitHeight)
 
-            Label {
-                id: progressText
-                objectName: "progressText"
-                anchors.left: parent.left
-                text: quizState.progressText
-                color: root.accent
-                font.pixelSize: 16
-                font.bold: true
-                Accessible.role: Accessible.StaticText
-                Accessible.name: text
-            }
-            Label {
-                id: scoreText
-                objectName: "scoreText"
-                anchors.right: parent.right
-                text: quizState.scoreText
-                color: root.accent
-                font.pixelSize: 16
-                font.bold: true
-                Accessible.role: Accessible.StaticText
-                Accessible.name: text
-            }
-        }
+                    Label {
+                        id: progressText
+                        objectName: "progressText"
+                        anchors.left: parent.left
+                        text: quizState.progressText
+                        color: root.accent
+                        font.pixelSize: 16
+                        font.bold: true
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: text
+                    }
+                    Label {
+                        id: scoreText
+                        objectName: "scoreText"
+                        anchors.right: parent.right
+                        text: quizState.scoreText
+                        color: root.accent
+                        font.pixelSize: 16
+                        font.bold: true
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: text
+                    }
+                }
 
-        ProgressBar {
-            id: progressBar
-            objectName: "progressBar"
-            Layout.fillWidth: true
-            Layout.topMargin: 8
-            from: 0
-            to: 1
-            value: quizState.progressFraction
+                ProgressBar {
+                    id: progressBar
+                    objectName: "progressBar"
+                    Layout.fillWidth: true
+                    Layout.topMargin: 8
+                    from: 0
+                    to: 1
+                    value: quizState.progressFraction
 
-            background: Rectangle {
-                implicitHeight: 10
-                radius: 5
-                color: ColorExtension.withOpacity(root.accent, 0.1)
-            }
-            contentItem: Item {
-                implicitHeight: 10
+                    background: Rectangle {
+                        implicitHeight: 10
+                        radius: 5
+                        color: ColorExtension.withOpacity(root.accent, 0.1)
+                    }
+                    contentItem: Item {
+                        implicitHeight: 10
 
-                Rectangle {
-                    width: parent.width * progressBar.visualPosition
-                    height: parent.height
-                    radius: 5
-                    color: root.accent
+                        Rectangle {
+                            width: parent.width * progressBar.visualPosition
+                            height: parent.height
+                            radius: 5
+                            color: root.accent
+                        }
+                    }
+                }
+
+                Label {
+                    objectName: "questionText"
+                    Layout.fillWidth: true
+                    Layout.topMargin: 24
+                    text: quizState.questionText
+                    font.pixelSize: 24
+                    font.bold: true
+                    wrapMode: Text.Wrap
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
+                }
+
+                ListView {
+                    id: optionList
+                    objectName: "optionList"
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                    Layout.topMargin: 20
+                    // Room for the tiles' shadows inside the clip.
+                    topMargin: 4
+                    bottomMargin: 8
+                    spacing: 12
+                    clip: true
+                    boundsBehavior: Flickable.StopAtBounds
+                    model: quizState.currentOptions
+
+                    delegate: QuizOptionTile {
+                        required property string modelData
+                        required property int index
+                        objectName: "option" + index
+                        x: 4
+                        width: ListView.view.width - 8
+                        quiz: root.quiz
+                        option: modelData
+                        responds: root.interactive && root.quiz.optionsRespond
+                        onClicked: root.choose(option)
+                    }
+
+                    ScrollBar.vertical: ScrollBar {}
+                }
+
+                QuizActionButton {
+                    objectName: "actionButton"
+                    Layout.fillWidth: true
+                    Layout.topMargin: 12
+                    kind: quizState.action
+                    accent: root.accent
+                    onClicked: root.act()
                 }
             }
-        }
-
-        Label {
-            objectName: "questionText"
-            Layout.fillWidth: true
-            Layout.topMargin: 24
-            text: quizState.questionText
-            font.pixelSize: 24
-            font.bold: true
-            wrapMode: Text.Wrap
-            Accessible.role: Accessible.StaticText
-            Accessible.name: text
-        }
-
-        ListView {
-            id: optionList
-            objectName: "optionList"
-            Layout.fillWidth: true
-            Layout.fillHeight: true
-            Layout.topMargin: 20
-            // Room for the tiles' shadows inside the clip.
-            topMargin: 4
-            bottomMargin: 8
-            spacing: 12
-            clip: true
-            boundsBehavior: Flickable.StopAtBounds
-            model: quizState.currentOptions
-
-            delegate: QuizOptionTile {
-                required property string modelData
-                required property int index
-                objectName: "option" + index
-                x: 4
-                width: ListView.view.width - 8
-                quiz: root.quiz
-                option: modelData
-                responds: root.interactive && root.quiz.optionsRespond
-                onClicked: root.choose(option)
-            }
-
-            ScrollBar.vertical: ScrollBar {}
-        }
-
-        QuizActionButton {
-            objectName: "actionButton"
-            Layout.fillWidth: true
-            Layout.topMargin: 12
-            kind: quizState.action
-            accent: root.accent
-            onClicked: root.act()
         }
     }
 

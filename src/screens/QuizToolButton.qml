@@ -32,5 +32,6 @@ ToolButton {
 
     Accessible.role: Accessible.Button
     Accessible.name: label
+    Accessible.ignored: !visible
     Accessible.onPressAction: control.clicked()
 }

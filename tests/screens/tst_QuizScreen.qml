@@ -23,6 +23,7 @@ TestCase {
         Main {
             width: 800
             height: 900
+            firstScreen: homeComponent
         }
     }
 
@@ -47,15 +48,17 @@ TestCase {
         failOnWarning(/.?/)
     }
 
-    // Opens `subject` the way the courses screen does, over a home screen, and
-    // waits until the run's restore has refreshed it. A run restored from an
-    // earlier test is started afresh unless `keepRestored`.
-    function openQuiz(subject, keepRestored) {
+    // Opens `subject` the way the courses screen does, over a home screen (and
+    // `screensBelow` more), and waits until the run's restore has refreshed it.
+    // A run restored from an earlier test is started afresh unless `keepRestored`.
+    function openQuiz(subject, keepRestored, screensBelow) {
         const win = createTemporaryObject(windowComponent, testCase)
         verify(win)
         const stack = findChild(win.contentItem, "screenStack")
         verify(stack)
-        verify(stack.push(homeComponent, {}, StackView.Immediate))
+        compare(stack.depth, 1)
+        for (let i = 0; i < (screensBelow || 0); ++i)
+            verify(stack.push(homeComponent, { objectName: "below" + i }, StackView.Immediate))
         const screen = stack.push(quizComponent, { subject: subject, color: testCase.physicsOrange },
                                   StackView.Immediate)
         verify(screen, "the quiz screen is pushed")
@@ -322,7 +325,7 @@ TestCase {
         const message = child(f, "noQuestions")
         verify(message.visible)
         compare(message.text, "No questions available for this subject.")
-        verify(!child(f, "quizBody").visible)
+        compare(findChild(f.screen, "quizBody"), null, "no quiz controls exist")
         // Centred in the window.
         const centre = message.mapToItem(f.win.contentItem, message.width / 2, message.height / 2)
         fuzzyCompare(centre.x, f.win.width / 2, 1)
@@ -344,7 +347,7 @@ TestCase {
     }
 
     function test_backArrowLeavesAtOnce(data) {
-        const f = openQuiz("Physics")
+        const f = openQuiz("Physics", false, 1)
         const back = child(f, "backButton")
         compare(back.Accessible.name, "Back")
         compare(back.ToolTip.text, "Back (Esc)")
@@ -354,12 +357,12 @@ TestCase {
             keyClick(Qt.Key_Escape)
         else
             back.Accessible.pressAction()
-        tryCompare(f.stack, "depth", 1)
-        compare(f.stack.currentItem.objectName, "home")
-        verify(!shown(findChild(f.win.contentItem, "quitDialog")), "no dialog asks first")
-        // A second Escape during the pop cannot take the home screen too.
+        verify(!child(f, "quitDialog").visible, "no dialog asks first")
+        // A second Escape during the pop cannot take the screen below too.
         keyClick(Qt.Key_Escape)
-        compare(f.stack.depth, 1)
+        tryCompare(f.stack, "busy", false)
+        compare(f.stack.depth, 2)
+        compare(f.stack.currentItem.objectName, "below0")
     }
 
     function test_quitDialog_data() {

@@ -16,6 +16,7 @@ Main {
 
     width: 800
     height: 720
+    firstScreen: homeComponent
 
     function answerRight(quiz) {
         for (const option of quiz.currentOptions) {
@@ -36,7 +37,6 @@ Main {
 
     function play() {
         const stack = findStack(win.contentItem)
-        stack.push(homeComponent, {}, StackView.Immediate)
         const screen = stack.push(quizComponent, { subject: win.subject, color: win.accent }, StackView.Immediate)
         const quiz = screen.quiz
         quiz.restart()
