@@ -38,6 +38,14 @@ Main {
     function play() {
         const stack = findStack(win.contentItem)
         const screen = stack.push(quizComponent, { subject: win.subject, color: win.accent }, StackView.Immediate)
+        // Play once the restore has refreshed the run, or it would undo the scene.
+        screen.quiz.refreshed.connect(function restored() {
+            screen.quiz.refreshed.disconnect(restored)
+            win.playScene(screen)
+        })
+    }
+
+    function playScene(screen) {
         const quiz = screen.quiz
         quiz.restart()
         switch (win.scene) {
@@ -93,6 +101,6 @@ Main {
     Timer {
         id: ready
         interval: 1500
-        onTriggered: console.info("READY", win.colors.onSurface, win.colors.onBackground, win.colors.surface, win.theme.onSurface, win.Material.foreground)
+        onTriggered: console.info("READY")
     }
 }
