@@ -4,6 +4,7 @@
 #include <QQuickStyle>
 
 #include "fonts.h"
+#include "single_instance.h"
 
 Q_IMPORT_QML_PLUGIN(BreviaPlugin)
 
@@ -12,6 +13,12 @@ int main(int argc, char *argv[])
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("Brevia"));
     QGuiApplication::setOrganizationName(QStringLiteral("Brevia"));
+
+    // One store, one writer: a second launch hands over to the running one.
+    SingleInstance singleInstance;
+    if (!singleInstance.claim())
+        return 0;
+
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     QQuickStyle::setStyle(QStringLiteral("Material"));
     Fonts::registerBundled();
