@@ -1,3 +1,4 @@
+#include <QFile>
 #include <QGuiApplication>
 #include <QQmlEngine>
 #include <QQmlExtensionPlugin>
@@ -6,6 +7,7 @@
 #include <QtQuickTest>
 
 #include "fonts.h"
+#include "preferences_store.h"
 
 Q_IMPORT_QML_PLUGIN(BreviaPlugin)
 
@@ -15,7 +17,9 @@ class Setup : public QObject
 public slots:
     void applicationAvailable()
     {
+        // Every test file starts from an empty store of its own.
         QStandardPaths::setTestModeEnabled(true);
+        QFile::remove(PreferencesStore::defaultFilePath());
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
         QQuickStyle::setStyle(QStringLiteral("Material"));
         Fonts::registerBundled();
