@@ -7,11 +7,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QSaveFile>
 #include <QStandardPaths>
+
+#include <rapidjson/reader.h>
+#include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
 
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
@@ -40,38 +41,115 @@ void runLater(QObject *context, std::function<void()> work)
     QMetaObject::invokeMethod(context, std::move(work), Qt::QueuedConnection);
 }
 
+// The file is read and written with RapidJSON, straight from and into QString's
+// UTF-16: QJsonDocument took about twice as long to load and to save a record
+// of 10,000 attempts (bench/README.md).
+using Utf16 = rapidjson::UTF16<char16_t>;
+
+// Builds the entries while the file is parsed, with no document in between:
+// a JSON object whose values are booleans, texts or lists of texts. Anything
+// else (a number, null, a nested object) stops the parse.
+class EntriesReader : public rapidjson::BaseReaderHandler<Utf16, EntriesReader>
+{
+public:
+    QHash<QString, PreferencesStore::Value> entries;
+
+    bool Default() { return false; }
+    bool StartObject() { return _depth++ == 0; }
+    bool EndObject(rapidjson::SizeType) { return --_depth == 0; }
+    bool Key(const Ch *text, rapidjson::SizeType length, bool)
+    {
+        _key = toQString(text, length);
+        return true;
+    }
+    bool Bool(bool value)
+    {
+        if (_inList || _depth != 1)
+            return false;
+        entries.insert(_key, value);
+        return true;
+    }
+    bool String(const Ch *text, rapidjson::SizeType length, bool)
+    {
+        if (_inList)
+            _list.append(toQString(text, length));
+        else if (_depth == 1)
+            entries.insert(_key, toQString(text, length));
+        else
+            return false;
+        return true;
+    }
+    bool StartArray()
+    {
+        if (_inList || _depth != 1)
+            return false;
+        _inList = true;
+        _list = QStringList();
+        return true;
+    }
+    bool EndArray(rapidjson::SizeType)
+    {
+        _inList = false;
+        entries.insert(_key, std::move(_list));
+        return true;
+    }
+
+private:
+    static QString toQString(const Ch *text, rapidjson::SizeType length)
+    {
+        return QString(reinterpret_cast<const QChar *>(text), qsizetype(length));
+    }
+
+    int _depth = 0;
+    bool _inList = false;
+    QString _key;
+    QStringList _list;
+};
+
 // The entries of a whole file, or nothing when the text is not a JSON object of
-// booleans, texts and lists of texts.
+// booleans, texts and lists of texts in valid UTF-8.
 std::optional<QHash<QString, PreferencesStore::Value>> parseEntries(const QByteArray &data)
 {
-    QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(data, &error);
-    if (error.error != QJsonParseError::NoError || !document.isObject())
+    // The stream ends at a NUL, which a JSON text never holds unescaped.
+    if (data.contains('\0'))
         return std::nullopt;
-    const QJsonObject root = document.object();
-    QHash<QString, PreferencesStore::Value> entries;
-    entries.reserve(root.size());
-    for (auto it = root.begin(); it != root.end(); ++it) {
-        const QJsonValue value = it.value();
-        if (value.isBool()) {
-            entries.insert(it.key(), value.toBool());
-        } else if (value.isString()) {
-            entries.insert(it.key(), value.toString());
-        } else if (value.isArray()) {
-            const QJsonArray array = value.toArray();
-            QStringList list;
-            list.reserve(array.size());
-            for (const QJsonValue element : array) {
-                if (!element.isString())
-                    return std::nullopt;
-                list.append(element.toString());
-            }
-            entries.insert(it.key(), std::move(list));
-        } else {
-            return std::nullopt;
-        }
+    rapidjson::StringStream stream(data.constData());
+    rapidjson::GenericReader<rapidjson::UTF8<>, Utf16> reader;
+    EntriesReader handler;
+    if (reader.Parse<rapidjson::kParseValidateEncodingFlag>(stream, handler).IsError())
+        return std::nullopt;
+    return std::move(handler.entries);
+}
+
+// The entries as one compact JSON object in UTF-8.
+void serializeEntries(const QHash<QString, PreferencesStore::Value> &entries, rapidjson::StringBuffer &buffer)
+{
+    rapidjson::Writer<rapidjson::StringBuffer, Utf16, rapidjson::UTF8<>> writer(buffer);
+    const auto writeString = [&writer](const QString &text) {
+        // A lone surrogate cannot be written as UTF-8; it is stored as U+FFFD.
+        const QString valid = QStringView(text).isValidUtf16() ? text : QString::fromUtf8(text.toUtf8());
+        writer.String(reinterpret_cast<const char16_t *>(valid.utf16()), rapidjson::SizeType(valid.size()));
+    };
+    writer.StartObject();
+    for (auto it = entries.constBegin(); it != entries.constEnd(); ++it) {
+        writeString(it.key());
+        std::visit(
+            [&](const auto &value) {
+                using T = std::decay_t<decltype(value)>;
+                if constexpr (std::is_same_v<T, bool>) {
+                    writer.Bool(value);
+                } else if constexpr (std::is_same_v<T, QString>) {
+                    writeString(value);
+                } else {
+                    writer.StartArray();
+                    for (const QString &element : value)
+                        writeString(element);
+                    writer.EndArray();
+                }
+            },
+            it.value());
     }
-    return entries;
+    writer.EndObject();
 }
 
 // Keeps an unreadable file beside the store so that nothing the user had is
@@ -281,19 +359,8 @@ void PreferencesStore::_save()
 
 void PreferencesStore::_writeFile() const
 {
-    QJsonObject root;
-    for (auto it = _entries.constBegin(); it != _entries.constEnd(); ++it) {
-        std::visit(
-            [&](const auto &value) {
-                using T = std::decay_t<decltype(value)>;
-                if constexpr (std::is_same_v<T, QStringList>)
-                    root.insert(it.key(), QJsonArray::fromStringList(value));
-                else
-                    root.insert(it.key(), value);
-            },
-            it.value());
-    }
-    const QByteArray data = QJsonDocument(root).toJson(QJsonDocument::Compact);
+    rapidjson::StringBuffer data;
+    serializeEntries(_entries, data);
 
     const QString directory = QFileInfo(_filePath).absolutePath();
     if (!QDir().mkpath(directory))
@@ -301,7 +368,7 @@ void PreferencesStore::_writeFile() const
     QSaveFile file(_filePath);
     if (!file.open(QIODevice::WriteOnly))
         throw PreferencesWriteError("Cannot write " + _filePath.toStdString() + ": " + file.errorString().toStdString());
-    file.write(data);
+    file.write(data.GetString(), qint64(data.GetSize()));
     if (!file.commit())
         throw PreferencesWriteError("Cannot save " + _filePath.toStdString() + ": " + file.errorString().toStdString());
     syncDirectory(directory);

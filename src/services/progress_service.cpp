@@ -4,6 +4,7 @@
 
 #include <QDateTime>
 #include <QSet>
+#include <QTimeZone>
 
 #include <rapidjson/document.h>
 #include <rapidjson/stringbuffer.h>
@@ -27,7 +28,7 @@ const char16_t *utf16(const QString &text)
 }
 
 // Reads the digits text[from, from + count) as a number; -1 if any is not a digit.
-int digits(const QString &text, qsizetype from, qsizetype count)
+int digits(QStringView text, qsizetype from, qsizetype count)
 {
     int value = 0;
     for (qsizetype i = from; i < from + count; ++i) {
@@ -37,6 +38,24 @@ int digits(const QString &text, qsizetype from, qsizetype count)
         value = value * 10 + (c - u'0');
     }
     return value;
+}
+
+// The system's time zone, looked up once. Converting through Qt::LocalTime asks
+// the C library, which checks /etc/localtime on every call: eight times slower.
+const QTimeZone &localZone()
+{
+    static const QTimeZone zone = QTimeZone::systemTimeZone();
+    return zone;
+}
+
+bool onlyBlanksFrom(const QString &text, qsizetype from)
+{
+    for (qsizetype i = from; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (c != u' ' && c != u'\t' && c != u'\n' && c != u'\r')
+            return false;
+    }
+    return true;
 }
 
 [[noreturn]] void fail(const QString &text, const char *reason)
@@ -67,14 +86,16 @@ QString ProgressService::formatTimestamp(Timestamp timestamp)
 {
     const auto milliseconds = floor<std::chrono::milliseconds>(timestamp);
     const auto microsecondsWithin = (timestamp - milliseconds).count();
-    QString text = QDateTime::fromMSecsSinceEpoch(milliseconds.time_since_epoch().count(), Qt::LocalTime)
-                       .toString(QStringLiteral("yyyy-MM-dd'T'HH:mm:ss.zzz"));
+    const qint64 msecs = milliseconds.time_since_epoch().count();
+    const QDateTime local = localZone().isValid() ? QDateTime::fromMSecsSinceEpoch(msecs, localZone())
+                                                  : QDateTime::fromMSecsSinceEpoch(msecs, Qt::LocalTime);
+    QString text = local.toString(QStringLiteral("yyyy-MM-dd'T'HH:mm:ss.zzz"));
     if (microsecondsWithin != 0)
         text += QStringLiteral("%1").arg(microsecondsWithin, 3, 10, QLatin1Char('0'));
     return text;
 }
 
-std::optional<Timestamp> ProgressService::parseTimestamp(const QString &text)
+std::optional<Timestamp> ProgressService::parseTimestamp(QStringView text)
 {
     // yyyy-MM-ddTHH:mm:ss, then optionally "." and one to six fraction digits.
     constexpr qsizetype wholeSeconds = 19;
@@ -100,7 +121,8 @@ std::optional<Timestamp> ProgressService::parseTimestamp(const QString &text)
     const QTime time(hour, minute, second, micros / 1000);
     if (!date.isValid() || !time.isValid())
         return std::nullopt;
-    const QDateTime local(date, time, Qt::LocalTime);
+    const QDateTime local = localZone().isValid() ? QDateTime(date, time, localZone())
+                                                  : QDateTime(date, time, Qt::LocalTime);
     if (!local.isValid())
         return std::nullopt;
     return Timestamp(std::chrono::milliseconds(local.toMSecsSinceEpoch())) + microseconds(micros % 1000);
@@ -135,11 +157,11 @@ QuizAttempt ProgressService::decodeAttempt(const QString &text)
     rapidjson::MemoryPoolAllocator<> stackAllocator(stackBuffer, sizeof stackBuffer);
     rapidjson::GenericDocument<Utf16, rapidjson::MemoryPoolAllocator<>, rapidjson::MemoryPoolAllocator<>> document(
         &valueAllocator, sizeof stackBuffer, &stackAllocator);
-    // The parser stops at a NUL, which a JSON text never holds unescaped.
-    if (text.contains(QChar(u'\0')))
-        fail(text, "is not a JSON object");
-    document.Parse(utf16(text));
-    if (document.HasParseError() || !document.IsObject())
+    // The stream ends at a NUL, so the parser stops after the object and the rest
+    // is checked here: only blanks may follow it.
+    rapidjson::GenericStringStream<Utf16> stream(utf16(text));
+    document.ParseStream<rapidjson::kParseStopWhenDoneFlag>(stream);
+    if (document.HasParseError() || !document.IsObject() || !onlyBlanksFrom(text, qsizetype(stream.Tell())))
         fail(text, "is not a JSON object");
 
     const auto &subject = member(document, u"subject", text);
@@ -148,8 +170,8 @@ QuizAttempt ProgressService::decodeAttempt(const QString &text)
     const auto &timestampText = member(document, u"timestamp", text);
     if (!timestampText.IsString())
         fail(text, "has a timestamp that is not a text");
-    const std::optional<Timestamp> timestamp = parseTimestamp(
-        QString(reinterpret_cast<const QChar *>(timestampText.GetString()), timestampText.GetStringLength()));
+    const std::optional<Timestamp> timestamp =
+        parseTimestamp(QStringView(timestampText.GetString(), qsizetype(timestampText.GetStringLength())));
     if (!timestamp)
         fail(text, "has a timestamp that does not parse");
 

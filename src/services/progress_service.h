@@ -64,5 +64,5 @@ public:
     // digits only when the microseconds within the millisecond are not zero.
     static QString formatTimestamp(Timestamp timestamp);
     // Reads both forms above (and other ISO 8601 date-times); none if unparsable.
-    static std::optional<Timestamp> parseTimestamp(const QString &text);
+    static std::optional<Timestamp> parseTimestamp(QStringView text);
 };

@@ -304,6 +304,12 @@ void TestPreferencesStore::unreadableFileIsKeptAsBackup_data()
     QTest::addRow("empty file") << QByteArray();
     QTest::addRow("cut short") << QByteArray(R"({"quiz_attempts":["{\"subject\"")");
     QTest::addRow("array at the top") << QByteArray(R"(["is_dark_mode"])");
+    QTest::addRow("text at the top") << QByteArray(R"("is_dark_mode")");
+    QTest::addRow("boolean at the top") << QByteArray("true");
+    QTest::addRow("two objects") << QByteArray(R"({"is_dark_mode":true}{})");
+    QTest::addRow("list of lists") << QByteArray(R"({"quiz_attempts":[["a"]]})");
+    QTest::addRow("invalid UTF-8") << QByteArray("{\"current_quiz_state\":\"\xc3\x28\"}");
+    QTest::addRow("NUL after the object") << QByteArray("{\"is_dark_mode\":true}\0", 22);
     QTest::addRow("number value") << QByteArray(R"({"is_dark_mode":1})");
     QTest::addRow("null value") << QByteArray(R"({"is_dark_mode":null})");
     QTest::addRow("object value") << QByteArray(R"({"current_quiz_state":{"subject":"Physics"}})");
