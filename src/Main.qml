@@ -16,7 +16,12 @@ ApplicationWindow {
     visible: true
 
     // The first screen; tests start the window on another one.
-    property Component firstScreen: null
+    property Component firstScreen: splashScreen
+
+    Component {
+        id: splashScreen
+        SplashScreen {}
+    }
 
     readonly property var theme: ThemeService.currentTheme
     readonly property bool dark: ThemeService.isDarkMode

@@ -1,0 +1,198 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Brevia
+
+// The main screen, at the bottom of the stack for the rest of the run: the
+// courses as its body and a drawer that leads to the progress screen and flips
+// the theme.
+//
+// Not "ComponentBehavior: Bound": on Qt 6.4 the drawer list's header of a bound
+// file fails with "Component is not ready" once the screen is created from
+// another file's Component, as the splash screen's hand-over creates it.
+Page {
+    id: root
+    objectName: "homeScreen"
+
+    readonly property alias drawer: navigation
+    readonly property alias courses: coursesScreen
+
+    readonly property var appWindow: ApplicationWindow.window
+    readonly property bool hasWindowColors: appWindow !== null && appWindow.colors !== undefined
+    readonly property color barColor: hasWindowColors ? appWindow.colors.surface : Material.background
+    readonly property color primary: hasWindowColors ? appWindow.colors.primary : ThemeService.currentTheme.primary
+
+    function openQuiz(subject: string, color: color) {
+        if (root.StackView.view)
+            root.StackView.view.push(quizScreen, { subject: subject, color: color })
+    }
+
+    function openProgress() {
+        navigation.close()
+        if (root.StackView.view)
+            root.StackView.view.push(progressScreen)
+    }
+
+    Component {
+        id: quizScreen
+        QuizScreen {}
+    }
+
+    Component {
+        id: progressScreen
+        ProgressScreen {}
+    }
+
+    header: ToolBar {
+        objectName: "topBar"
+
+        background: Rectangle {
+            implicitHeight: 56
+            color: root.barColor
+        }
+
+        RowLayout {
+            anchors.fill: parent
+            spacing: 4
+
+            QuizToolButton {
+                objectName: "menuButton"
+                iconName: "menu"
+                label: "Open navigation menu"
+                onClicked: navigation.open()
+            }
+            Label {
+                objectName: "title"
+                Layout.fillWidth: true
+                Layout.leftMargin: 8
+                text: "Velora"
+                font.pixelSize: 20
+                font.bold: true
+                elide: Text.ElideRight
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
+            }
+        }
+    }
+
+    // One instance for the life of the screen, so its state and its entrance
+    // animation survive theme changes.
+    CoursesScreen {
+        id: coursesScreen
+        anchors.fill: parent
+        onOpenQuiz: (subject, color) => root.openQuiz(subject, color)
+    }
+
+    component DrawerItem: ItemDelegate {
+        id: item
+        required property string iconName
+
+        width: ListView.view ? ListView.view.width : implicitWidth
+        leftPadding: 16
+        rightPadding: 16
+        focusPolicy: Qt.StrongFocus
+        Accessible.role: Accessible.MenuItem
+        Accessible.name: text
+        Accessible.onPressAction: item.clicked()
+        Keys.onReturnPressed: item.clicked()
+        Keys.onEnterPressed: item.clicked()
+
+        contentItem: RowLayout {
+            spacing: 32
+            Text {
+                objectName: "icon"
+                text: item.iconName
+                font.family: "Material Icons"
+                font.pixelSize: 24
+                color: item.Material.foreground
+                opacity: 0.7
+                Accessible.ignored: true
+            }
+            Label {
+                Layout.fillWidth: true
+                text: item.text
+                font.pixelSize: 14
+                font.weight: Font.Medium
+                elide: Text.ElideRight
+            }
+        }
+    }
+
+    Drawer {
+        id: navigation
+        objectName: "navigationDrawer"
+
+        parent: Overlay.overlay
+        edge: Qt.LeftEdge
+        width: Math.min(304, (parent ? parent.width : root.width) * 0.8)
+        height: parent ? parent.height : root.height
+        // The menu button is the way in; a stray drag across the grid is not.
+        interactive: opened
+        focus: true
+        onClosed: root.forceActiveFocus()
+
+        ListView {
+            id: items
+            objectName: "drawerItems"
+            anchors.fill: parent
+            boundsBehavior: Flickable.StopAtBounds
+            clip: true
+            focus: true
+            keyNavigationEnabled: true
+
+            header: Rectangle {
+                objectName: "drawerHeader"
+                width: items.width
+                height: 176
+                color: root.primary
+
+                Column {
+                    anchors.centerIn: parent
+                    spacing: 10
+                    Text {
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        text: "school"
+                        font.family: "Material Icons"
+                        font.pixelSize: 60
+                        color: "#FFFFFF"
+                        Accessible.ignored: true
+                    }
+                    Label {
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        text: "Velora"
+                        font.pixelSize: 24
+                        font.bold: true
+                        color: "#FFFFFF"
+                    }
+                }
+            }
+
+            model: ObjectModel {
+                DrawerItem {
+                    objectName: "coursesItem"
+                    iconName: "school"
+                    text: "Courses"
+                    onClicked: navigation.close()
+                }
+                DrawerItem {
+                    objectName: "progressItem"
+                    iconName: "timeline"
+                    text: "Progress"
+                    onClicked: root.openProgress()
+                }
+                MenuSeparator {
+                    width: items.width
+                    focusPolicy: Qt.NoFocus
+                }
+                DrawerItem {
+                    objectName: "themeItem"
+                    // The icon shows the theme that is on; the text, the one a click turns on.
+                    iconName: ThemeService.isDarkMode ? "dark_mode" : "light_mode"
+                    text: ThemeService.isDarkMode ? "Light Mode" : "Dark Mode"
+                    onClicked: ThemeService.toggleTheme()
+                }
+            }
+        }
+    }
+}

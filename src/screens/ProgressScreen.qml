@@ -1,0 +1,429 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Brevia
+
+// The summary of every recorded attempt above the attempts themselves, newest
+// first. The whole page is one ListView, with the summary card and the heading
+// as its header, so only the rows in view are ever built however long the
+// record grows.
+//
+// Not "ComponentBehavior: Bound": on Qt 6.4 the list's header, delegate and
+// footer of a bound file fail with "Component is not ready" once the screen is
+// created from another file's Component, as the home screen creates it.
+Page {
+    id: root
+    objectName: "progressScreen"
+
+    readonly property alias progress: progressState
+    // How far the page must be pulled beyond its top for a release to refresh.
+    readonly property real refreshDistance: 56
+
+    readonly property var appWindow: ApplicationWindow.window
+    readonly property bool hasWindowColors: appWindow !== null && appWindow.colors !== undefined
+    readonly property color barColor: hasWindowColors ? appWindow.colors.surface : Material.background
+    readonly property color cardColor: hasWindowColors ? appWindow.colors.card : "#FFFFFF"
+    readonly property color blue: "#2196F3"
+    readonly property color grey: "#9E9E9E"
+    property bool leaving: false
+
+    function goBack() {
+        if (leaving || !root.StackView.view || root.StackView.view.depth < 2)
+            return
+        leaving = true
+        root.StackView.view.pop()
+    }
+
+    function refresh() {
+        if (!leaving)
+            progressState.reload()
+    }
+
+    function scrollBy(delta: real) {
+        const top = page.originY - page.topMargin
+        const bottom = Math.max(top, page.originY + page.contentHeight + page.bottomMargin - page.height)
+        page.contentY = Math.max(top, Math.min(bottom, page.contentY + delta))
+    }
+
+    focus: true
+    StackView.onActivated: forceActiveFocus()
+
+    ProgressScreenState {
+        id: progressState
+        onCleared: {
+            if (root.appWindow && root.appWindow.showNotice)
+                root.appWindow.showNotice("Progress data cleared successfully", "#323232", 4000)
+        }
+    }
+
+    Keys.onPressed: (event) => {
+        if (root.leaving)
+            return
+        switch (event.key) {
+        case Qt.Key_Escape:
+        case Qt.Key_Back:
+            root.goBack()
+            break
+        case Qt.Key_F5:
+            root.refresh()
+            break
+        case Qt.Key_Down:
+            root.scrollBy(48)
+            break
+        case Qt.Key_Up:
+            root.scrollBy(-48)
+            break
+        case Qt.Key_PageDown:
+            root.scrollBy(page.height * 0.9)
+            break
+        case Qt.Key_PageUp:
+            root.scrollBy(-page.height * 0.9)
+            break
+        default:
+            return
+        }
+        event.accepted = true
+    }
+
+    header: ToolBar {
+        objectName: "topBar"
+
+        background: Rectangle {
+            implicitHeight: 56
+            color: root.barColor
+        }
+
+        RowLayout {
+            anchors.fill: parent
+            spacing: 4
+
+            QuizToolButton {
+                objectName: "backButton"
+                iconName: "arrow_back"
+                label: "Back"
+                keyHint: "Esc"
+                onClicked: root.goBack()
+            }
+            Label {
+                objectName: "title"
+                Layout.fillWidth: true
+                Layout.leftMargin: 8
+                text: "My Progress"
+                font.pixelSize: 20
+                font.weight: Font.Medium
+                elide: Text.ElideRight
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
+            }
+            QuizToolButton {
+                objectName: "clearButton"
+                iconName: "delete_outline"
+                label: "Clear Progress Data"
+                onClicked: clearDialog.open()
+            }
+        }
+    }
+
+    // A rounded card with a soft shadow.
+    ListView {
+        id: page
+        objectName: "progressPage"
+
+        readonly property real rowExtent: 80
+        readonly property real pull: Math.max(0, -verticalOvershoot)
+        property bool refreshArmed: false
+
+        anchors.fill: parent
+        clip: true
+        model: progressState.attempts
+        // Pulling beyond the top is the refresh gesture, at any length of the page.
+        boundsBehavior: Flickable.DragOverBounds
+        flickableDirection: Flickable.VerticalFlick
+        ScrollBar.vertical: ScrollBar {}
+
+        onPullChanged: if (dragging && pull >= root.refreshDistance) refreshArmed = true
+        onDragStarted: refreshArmed = false
+        onDragEnded: {
+            if (refreshArmed && pull >= root.refreshDistance)
+                root.refresh()
+            refreshArmed = false
+        }
+
+        header: Column {
+            width: page.width
+            topPadding: 16
+            spacing: 0
+
+            ProgressSpinner {
+                objectName: "summarySpinner"
+                width: parent.width
+                visible: progressState.summaryLoading
+            }
+
+            ProgressCard {
+                objectName: "summaryCard"
+                fill: root.cardColor
+                x: 16
+                width: parent.width - 32
+                visible: !progressState.summaryLoading
+
+                ColumnLayout {
+                    width: parent.width
+                    spacing: 16
+
+                    RowLayout {
+                        Layout.fillWidth: true
+                        Label {
+                            Layout.fillWidth: true
+                            text: "Overall Progress"
+                            font.pixelSize: 18
+                            font.bold: true
+                            elide: Text.ElideRight
+                        }
+                        Label {
+                            objectName: "overallPercent"
+                            text: progressState.overallPercentText
+                            font.pixelSize: 18
+                            font.bold: true
+                            color: root.blue
+                            Accessible.role: Accessible.StaticText
+                            Accessible.name: "Overall Progress " + text
+                        }
+                    }
+
+                    ProgressBar {
+                        id: overallBar
+                        objectName: "overallBar"
+                        Layout.fillWidth: true
+                        from: 0
+                        to: 1
+                        value: progressState.overallFraction
+                        background: Rectangle {
+                            implicitHeight: 10
+                            radius: 5
+                            color: ColorExtension.withOpacity(root.blue, 0.1)
+                        }
+                        contentItem: Item {
+                            implicitHeight: 10
+                            Rectangle {
+                                width: parent.width * overallBar.visualPosition
+                                height: parent.height
+                                radius: 5
+                                color: root.blue
+                                visible: width > 0
+                            }
+                        }
+                    }
+
+                    RowLayout {
+                        Layout.fillWidth: true
+                        ProgressStatItem {
+                            objectName: "coursesStat"
+                            Layout.fillWidth: true
+                            label: "Courses"
+                            value: progressState.coursesText
+                            iconName: "book"
+                        }
+                        ProgressStatItem {
+                            objectName: "hoursStat"
+                            Layout.fillWidth: true
+                            label: "Hours"
+                            value: progressState.hoursText
+                            iconName: "timer"
+                        }
+                        ProgressStatItem {
+                            objectName: "subjectsStat"
+                            Layout.fillWidth: true
+                            label: "Subjects"
+                            value: progressState.subjectsText
+                            iconName: "category"
+                        }
+                    }
+                }
+            }
+
+            Label {
+                objectName: "recentActivityHeading"
+                x: 16
+                width: parent.width - 32
+                topPadding: 24
+                bottomPadding: 16
+                text: "Recent Activity"
+                font.pixelSize: 20
+                font.bold: true
+                Accessible.role: Accessible.Heading
+                Accessible.name: text
+            }
+
+            ProgressSpinner {
+                objectName: "activitySpinner"
+                width: parent.width
+                visible: progressState.attemptsLoading
+            }
+
+            Label {
+                objectName: "noAttempts"
+                x: 16
+                width: parent.width - 32
+                visible: !progressState.attemptsLoading && page.count === 0
+                topPadding: 16
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
+                text: "No quiz attempts yet. Complete some quizzes to see your progress!"
+                font.pixelSize: 16
+                color: root.grey
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
+            }
+        }
+
+        delegate: Item {
+            id: row
+
+            required property int index
+            required property string percentText
+            required property string subject
+            required property string subtitle
+            required property string scoreText
+
+            objectName: "attemptRow" + index
+            width: page.width
+            height: page.rowExtent
+
+            Accessible.role: Accessible.ListItem
+            Accessible.name: subject + ", " + percentText + ", " + scoreText + ", " + subtitle
+
+            ProgressCard {
+                fill: root.cardColor
+                x: 16
+                width: parent.width - 32
+                height: parent.height - 8
+                padding: 12
+
+                RowLayout {
+                    width: parent.width
+                    height: parent.height
+                    spacing: 16
+
+                    Rectangle {
+                        Layout.preferredWidth: 44
+                        Layout.preferredHeight: 44
+                        radius: 22
+                        color: ColorExtension.withOpacity(root.blue, 0.1)
+                        Label {
+                            objectName: "percent"
+                            anchors.centerIn: parent
+                            text: row.percentText
+                            font.pixelSize: row.percentText.length > 3 ? 12 : 14
+                            font.bold: true
+                            color: root.blue
+                        }
+                    }
+                    ColumnLayout {
+                        Layout.fillWidth: true
+                        spacing: 2
+                        Label {
+                            objectName: "subject"
+                            Layout.fillWidth: true
+                            text: row.subject
+                            font.pixelSize: 16
+                            elide: Text.ElideRight
+                        }
+                        Label {
+                            objectName: "subtitle"
+                            Layout.fillWidth: true
+                            text: row.subtitle
+                            font.pixelSize: 12
+                            opacity: 0.7
+                            elide: Text.ElideRight
+                        }
+                    }
+                    Label {
+                        objectName: "score"
+                        text: row.scoreText
+                        font.pixelSize: 16
+                        font.bold: true
+                    }
+                }
+            }
+        }
+
+        // Pads a short page so that it always scrolls, which the pull gesture needs.
+        footer: Item {
+            readonly property real above: (page.headerItem ? page.headerItem.height : 0) + page.count * page.rowExtent
+            width: page.width
+            height: Math.max(16, page.height + 1 - above)
+        }
+    }
+
+    // Follows the pull; it goes as soon as the page is let go, since the
+    // sections show their own spinners while they load again.
+    Rectangle {
+        objectName: "refreshIndicator"
+        visible: page.dragging && page.pull > 0
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: Math.min(page.pull, root.refreshDistance) - height - 4 + 16
+        width: 40
+        height: 40
+        radius: 20
+        color: root.cardColor
+        border.color: ColorExtension.withOpacity(root.blue, 0.2)
+        opacity: Math.min(1, page.pull / root.refreshDistance)
+
+        Text {
+            anchors.centerIn: parent
+            text: "refresh"
+            font.family: "Material Icons"
+            font.pixelSize: 24
+            color: root.blue
+            rotation: 270 * Math.min(1, page.pull / root.refreshDistance)
+        }
+    }
+
+    Dialog {
+        id: clearDialog
+        objectName: "clearDialog"
+
+        title: "Clear Progress Data"
+        parent: Overlay.overlay
+        anchors.centerIn: parent
+        width: Math.min(420, parent ? parent.width - 48 : 420)
+        modal: true
+        focus: true
+        // A click outside closes the dialog without an answer, which counts as no.
+        closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+
+        onAccepted: progressState.clear()
+        onClosed: if (!root.leaving) root.forceActiveFocus()
+
+        Label {
+            objectName: "clearMessage"
+            width: clearDialog.availableWidth
+            text: "Are you sure you want to clear all progress data? This action cannot be undone."
+            wrapMode: Text.Wrap
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
+        }
+
+        footer: DialogButtonBox {
+            Button {
+                objectName: "cancelButton"
+                text: "Cancel"
+                flat: true
+                DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
+                Accessible.name: text
+                Accessible.onPressAction: clicked()
+            }
+            Button {
+                objectName: "confirmClearButton"
+                text: "Clear"
+                flat: true
+                Material.foreground: "#F44336"
+                DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole
+                Accessible.name: text
+                Accessible.onPressAction: clicked()
+            }
+        }
+    }
+}

@@ -1,0 +1,16 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+
+// A section of the progress screen while it loads: a centred spinner.
+Item {
+    id: spinner
+
+    implicitHeight: 96
+
+    BusyIndicator {
+        anchors.centerIn: parent
+        running: spinner.visible
+        Material.accent: "#2196F3"
+    }
+}

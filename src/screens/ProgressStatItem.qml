@@ -1,0 +1,39 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+
+// One figure of the progress summary: its icon in blue, the value in bold and
+// the label in small grey type, stacked and centred.
+ColumnLayout {
+    id: stat
+
+    required property string label
+    required property string value
+    required property string iconName
+
+    spacing: 4
+    Accessible.role: Accessible.StaticText
+    Accessible.name: label + ": " + value
+
+    Text {
+        Layout.alignment: Qt.AlignHCenter
+        text: stat.iconName
+        font.family: "Material Icons"
+        font.pixelSize: 24
+        color: "#2196F3"
+        Accessible.ignored: true
+    }
+    Label {
+        objectName: "value"
+        Layout.alignment: Qt.AlignHCenter
+        text: stat.value
+        font.pixelSize: 16
+        font.bold: true
+    }
+    Label {
+        Layout.alignment: Qt.AlignHCenter
+        text: stat.label
+        font.pixelSize: 12
+        color: "#9E9E9E"
+    }
+}

@@ -1,0 +1,94 @@
+import QtQuick
+import QtQuick.Controls
+import Brevia
+
+// The first screen: the emblem, the title and the credit line fade in over two
+// seconds; three seconds after it was shown the screen replaces itself with the
+// home screen. It has no controls and swallows every click and key.
+Rectangle {
+    id: root
+    objectName: "splashScreen"
+
+    // The hand-over delay; only a test has reason to read it.
+    readonly property int handOverDelay: 3000
+    readonly property alias fade: fadeAnimation
+    readonly property alias content: column
+    property bool handedOver: false
+
+    color: ThemeService.currentTheme.schemePrimary
+    focus: true
+    Keys.onPressed: (event) => { event.accepted = true }
+
+    Accessible.role: Accessible.Pane
+    Accessible.name: "Brevia"
+
+    MouseArea {
+        anchors.fill: parent
+        acceptedButtons: Qt.AllButtons
+        onWheel: (wheel) => { wheel.accepted = true }
+    }
+
+    Column {
+        id: column
+        objectName: "splashContent"
+        anchors.centerIn: parent
+        opacity: 0
+
+        AnimatedBook {
+            anchors.horizontalCenter: parent.horizontalCenter
+            size: 200
+        }
+        Item {
+            width: 1
+            height: 32
+        }
+        Text {
+            objectName: "splashTitle"
+            anchors.horizontalCenter: parent.horizontalCenter
+            text: "Brevia"
+            color: "#FFFFFF"
+            font.pixelSize: 40
+            font.weight: Font.Bold
+            font.letterSpacing: 2
+        }
+        Item {
+            width: 1
+            height: 16
+        }
+        Text {
+            objectName: "splashCredit"
+            anchors.horizontalCenter: parent.horizontalCenter
+            text: "Developed and Designed by Tamberlo"
+            color: "#CCFFFFFF"
+            font.pixelSize: 16
+            font.letterSpacing: 1
+        }
+    }
+
+    NumberAnimation {
+        id: fadeAnimation
+        target: column
+        property: "opacity"
+        from: 0
+        to: 1
+        duration: 2000
+        easing.type: Easing.Linear
+        running: true
+    }
+
+    Timer {
+        interval: root.handOverDelay
+        running: true
+        onTriggered: {
+            // Only the top of the stack hands over: a replacement would take
+            // every screen above with it.
+            const stack = root.StackView.view
+            if (root.handedOver || !stack || stack.currentItem !== root)
+                return
+            root.handedOver = true
+            // By URL, so that the stack creates the home screen in its own
+            // context: this screen and its context go with the replacement.
+            stack.replace(root, Qt.resolvedUrl("HomeScreen.qml"))
+        }
+    }
+}

@@ -1,0 +1,152 @@
+import QtQuick
+import QtQuick.Controls
+import QtTest
+import Brevia
+
+// The home screen inside the real window: its drawer, the theme item before and
+// after a toggle, and the screens it pushes.
+TestCase {
+    id: testCase
+    name: "HomeScreen"
+    when: windowShown
+
+    Component {
+        id: homeScreen
+        HomeScreen {}
+    }
+
+    Component {
+        id: appWindow
+        Main {
+            firstScreen: homeScreen
+        }
+    }
+
+    property var window: null
+
+    // The theme service notifies once its stored choice is loaded; a toggle made
+    // before that would be undone by the load.
+    SignalSpy {
+        id: themeLoaded
+        target: ThemeService
+        signalName: "changed"
+    }
+
+    function initTestCase() {
+        if (themeLoaded.count === 0)
+            themeLoaded.wait()
+        themeLoaded.target = null
+    }
+
+    function init() {
+        failOnWarning(/.?/)
+        window = createTemporaryObject(appWindow, testCase)
+        verify(window)
+        tryVerify(() => stack().currentItem && stack().busy === false)
+    }
+
+    function cleanup() {
+        // The theme service outlives the window; leave it light for the next test.
+        if (ThemeService.isDarkMode) {
+            ThemeService.toggleTheme()
+            tryCompare(ThemeService, "isDarkMode", false)
+        }
+    }
+
+    function stack() {
+        return findChild(window.contentItem, "screenStack")
+    }
+
+    function home() {
+        return stack().get(0)
+    }
+
+    function openDrawer() {
+        const menu = findChild(home(), "menuButton")
+        verify(menu)
+        compare(menu.Accessible.name, "Open navigation menu")
+        mouseClick(menu)
+        tryVerify(() => home().drawer.opened)
+        compare(home().drawer.position, 1)
+    }
+
+    function drawerItem(name) {
+        const item = findChild(home().drawer.contentItem, name)
+        verify(item, name)
+        return item
+    }
+
+    function iconOf(item) {
+        return findChild(item, "icon").text
+    }
+
+    function test_drawerOffersTheThreeItems() {
+        openDrawer()
+        const courses = drawerItem("coursesItem")
+        const progress = drawerItem("progressItem")
+        compare(courses.Accessible.name, "Courses")
+        compare(iconOf(courses), "school")
+        compare(progress.Accessible.name, "Progress")
+        compare(iconOf(progress), "timeline")
+        verify(findChild(home().drawer.contentItem, "drawerHeader").visible)
+    }
+
+    function test_themeItemFollowsTheService() {
+        verify(!ThemeService.isDarkMode)
+        openDrawer()
+        const themeItem = drawerItem("themeItem")
+        compare(themeItem.Accessible.name, "Dark Mode")
+        compare(iconOf(themeItem), "light_mode")
+
+        mouseClick(themeItem)
+        tryCompare(themeItem, "text", "Light Mode")
+        compare(iconOf(themeItem), "dark_mode")
+        verify(window.dark)
+        // The drawer stays open through the toggle.
+        verify(home().drawer.opened)
+        compare(home().drawer.position, 1)
+
+        mouseClick(themeItem)
+        tryCompare(themeItem, "text", "Dark Mode")
+        compare(iconOf(themeItem), "light_mode")
+        verify(home().drawer.opened)
+    }
+
+    function test_coursesOnlyClosesTheDrawer() {
+        const courses = home().courses
+        openDrawer()
+        mouseClick(drawerItem("coursesItem"))
+        tryCompare(home().drawer, "position", 0)
+        compare(stack().depth, 1)
+        compare(home().courses, courses)
+    }
+
+    function test_progressClosesTheDrawerThenPushes() {
+        openDrawer()
+        mouseClick(drawerItem("progressItem"))
+        tryCompare(stack(), "depth", 2)
+        tryCompare(home().drawer, "position", 0)
+        tryVerify(() => !stack().busy && !home().drawer.visible)
+        compare(stack().currentItem.objectName, "progressScreen")
+
+        // Back returns to the home screen with the drawer closed.
+        const back = findChild(stack().currentItem, "backButton")
+        mouseClick(back)
+        tryCompare(stack(), "depth", 1)
+        tryVerify(() => !stack().busy)
+        compare(stack().currentItem, home())
+        verify(!home().drawer.opened)
+    }
+
+    function test_subjectOpensItsQuiz() {
+        home().courses.openQuiz("Physics", "#FF9800")
+        tryCompare(stack(), "depth", 2)
+        tryVerify(() => !stack().busy)
+        const quiz = stack().currentItem
+        compare(quiz.objectName, "quizScreen")
+        compare(quiz.subject, "Physics")
+        compare(quiz.color, Qt.color("#FF9800"))
+        quiz.goBack()
+        tryCompare(stack(), "depth", 1)
+    }
+}

@@ -1,0 +1,124 @@
+import QtQuick
+import QtQuick.Controls
+import QtTest
+import Brevia
+
+// The window's first screen: its look, its fade, and its one hand-over to the
+// home screen after three seconds, which input does not hurry.
+TestCase {
+    id: testCase
+    name: "SplashScreen"
+    width: 200
+    height: 200
+    visible: true
+    when: windowShown
+
+    Component {
+        id: windowComponent
+        Main {
+            width: 800
+            height: 700
+        }
+    }
+
+    // The theme service notifies once its stored choice is loaded; a toggle made
+    // before that would be undone by the load.
+    SignalSpy {
+        id: themeLoaded
+        target: ThemeService
+        signalName: "changed"
+    }
+
+    function initTestCase() {
+        if (themeLoaded.count === 0)
+            themeLoaded.wait()
+        themeLoaded.target = null
+    }
+
+    function init() {
+        failOnWarning(/.?/)
+    }
+
+    function cleanup() {
+        if (ThemeService.isDarkMode) {
+            ThemeService.toggleTheme()
+            tryCompare(ThemeService, "isDarkMode", false)
+        }
+    }
+
+    function openWindow() {
+        const win = createTemporaryObject(windowComponent, testCase)
+        verify(win)
+        const stack = findChild(win.contentItem, "screenStack")
+        verify(stack)
+        compare(stack.depth, 1)
+        compare(stack.currentItem.objectName, "splashScreen")
+        return { win: win, stack: stack, splash: stack.currentItem }
+    }
+
+    function test_look() {
+        const f = openWindow()
+        compare(f.splash.color, Qt.color("#2196F3"))
+        compare(f.splash.width, f.win.width)
+        compare(f.splash.height, f.stack.height)
+
+        const title = findChild(f.splash, "splashTitle")
+        compare(title.text, "Brevia")
+        compare(title.color, Qt.color("#FFFFFF"))
+        compare(title.font.pixelSize, 40)
+        compare(title.font.weight, Font.Bold)
+        compare(title.font.letterSpacing, 2)
+        const credit = findChild(f.splash, "splashCredit")
+        compare(credit.text, "Developed and Designed by Tamberlo")
+        compare(credit.color, Qt.color("#CCFFFFFF"))
+        compare(credit.font.pixelSize, 16)
+        compare(credit.font.letterSpacing, 1)
+
+        // The column is centred in the window.
+        const content = f.splash.content
+        fuzzyCompare(content.x + content.width / 2, f.splash.width / 2, 1)
+        fuzzyCompare(content.y + content.height / 2, f.splash.height / 2, 1)
+    }
+
+    function test_fadesInLinearlyOverTwoSeconds() {
+        const f = openWindow()
+        const fade = f.splash.fade
+        compare(fade.from, 0)
+        compare(fade.to, 1)
+        compare(fade.duration, 2000)
+        compare(fade.easing.type, Easing.Linear)
+        verify(f.splash.content.opacity < 0.5)
+        tryCompare(f.splash.content, "opacity", 1, 4000)
+        verify(!fade.running)
+    }
+
+    function test_darkThemeKeepsTheBlue() {
+        const f = openWindow()
+        ThemeService.toggleTheme()
+        tryVerify(() => f.win.dark)
+        compare(f.splash.color, Qt.color("#2196F3"))
+    }
+
+    function test_handsOverOnceAndIgnoresInput() {
+        const f = openWindow()
+        const splash = f.splash
+        mouseClick(splash)
+        mouseClick(splash, 10, 10, Qt.RightButton)
+        f.win.requestActivate()
+        tryVerify(() => f.win.active)
+        keyClick(Qt.Key_Space)
+        keyClick(Qt.Key_Escape)
+        keyClick(Qt.Key_Return)
+        compare(f.stack.currentItem, splash)
+        compare(f.stack.depth, 1)
+
+        tryVerify(() => f.stack.currentItem.objectName === "homeScreen", splash.handOverDelay + 2000)
+        tryVerify(() => !f.stack.busy)
+        const home = f.stack.currentItem
+        compare(f.stack.depth, 1)
+        // Nothing follows later: the home screen stays, alone on the stack.
+        wait(500)
+        compare(f.stack.currentItem, home)
+        compare(f.stack.depth, 1)
+    }
+}
