@@ -10,8 +10,9 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 
+#include <cstring>
+
 #include <rapidjson/reader.h>
-#include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
 #ifdef Q_OS_UNIX
@@ -106,25 +107,94 @@ private:
     QStringList _list;
 };
 
-// The entries of a whole file, or nothing when the text is not a JSON object of
-// booleans, texts and lists of texts in valid UTF-8.
-std::optional<QHash<QString, PreferencesStore::Value>> parseEntries(const QByteArray &data)
+// Feeds the parser from the file in small pieces, so that loading a long
+// record does not first copy the whole file into memory.
+class FileInputStream
 {
-    // The stream ends at a NUL, which a JSON text never holds unescaped.
-    if (data.contains('\0'))
-        return std::nullopt;
-    rapidjson::StringStream stream(data.constData());
-    rapidjson::GenericReader<rapidjson::UTF8<>, Utf16> reader;
-    EntriesReader handler;
-    if (reader.Parse<rapidjson::kParseValidateEncodingFlag>(stream, handler).IsError())
-        return std::nullopt;
-    return std::move(handler.entries);
+public:
+    using Ch = char;
+
+    explicit FileInputStream(QFile &file) : _file(file) { _fill(); }
+
+    Ch Peek() const { return _current < _end ? *_current : '\0'; }
+    Ch Take()
+    {
+        if (_current == _end)
+            return '\0';
+        const Ch c = *_current++;
+        ++_taken;
+        if (_current == _end)
+            _fill();
+        return c;
+    }
+    size_t Tell() const { return _taken; }
+    bool readFailed() const { return _readFailed; }
+    // The parser takes a NUL for the end of the text; a JSON text never holds one.
+    bool sawNul() const { return _sawNul; }
+
+    // Only needed for parsing in place, which is not done here.
+    Ch *PutBegin() { return nullptr; }
+    void Put(Ch) {}
+    void Flush() {}
+    size_t PutEnd(Ch *) { return 0; }
+
+private:
+    void _fill()
+    {
+        const qint64 read = _file.read(_buffer, sizeof _buffer);
+        _readFailed = _readFailed || read < 0;
+        _current = _buffer;
+        _end = _buffer + std::max<qint64>(read, 0);
+        _sawNul = _sawNul || std::memchr(_buffer, 0, size_t(_end - _buffer)) != nullptr;
+    }
+
+    QFile &_file;
+    char _buffer[64 * 1024];
+    const char *_current = _buffer;
+    const char *_end = _buffer;
+    size_t _taken = 0;
+    bool _readFailed = false;
+    bool _sawNul = false;
+};
+
+// Hands the writer's output to the file in small pieces. QSaveFile remembers a
+// failed write and then refuses to commit.
+class FileOutputStream
+{
+public:
+    using Ch = char;
+
+    explicit FileOutputStream(QSaveFile &file) : _file(file) {}
+
+    void Put(Ch c)
+    {
+        if (_used == sizeof _buffer)
+            Flush();
+        _buffer[_used++] = c;
+    }
+    void Flush()
+    {
+        _file.write(_buffer, qint64(_used));
+        _used = 0;
+    }
+
+private:
+    QSaveFile &_file;
+    char _buffer[64 * 1024];
+    size_t _used = 0;
+};
+
+// What RapidJSON's writer asks of an output stream besides Put().
+void PutReserve(FileOutputStream &, size_t) {}
+void PutUnsafe(FileOutputStream &stream, char c)
+{
+    stream.Put(c);
 }
 
 // The entries as one compact JSON object in UTF-8.
-void serializeEntries(const QHash<QString, PreferencesStore::Value> &entries, rapidjson::StringBuffer &buffer)
+void writeEntries(const QHash<QString, PreferencesStore::Value> &entries, FileOutputStream &stream)
 {
-    rapidjson::Writer<rapidjson::StringBuffer, Utf16, rapidjson::UTF8<>> writer(buffer);
+    rapidjson::Writer<FileOutputStream, Utf16, rapidjson::UTF8<>> writer(stream);
     const auto writeString = [&writer](const QString &text) {
         // A lone surrogate cannot be written as UTF-8; it is stored as U+FFFD.
         const QString valid = QStringView(text).isValidUtf16() ? text : QString::fromUtf8(text.toUtf8());
@@ -150,6 +220,7 @@ void serializeEntries(const QHash<QString, PreferencesStore::Value> &entries, ra
             it.value());
     }
     writer.EndObject();
+    stream.Flush();
 }
 
 // Keeps an unreadable file beside the store so that nothing the user had is
@@ -246,16 +317,18 @@ PreferencesStore *PreferencesStore::_load(const QString &filePath)
     QFile file(filePath);
     if (!file.exists())
         return new PreferencesStore(filePath, {});
-    if (!file.open(QIODevice::ReadOnly))
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         throw PreferencesLoadError("Cannot open " + filePath.toStdString() + ": " + file.errorString().toStdString());
-    const QByteArray data = file.readAll();
-    if (file.error() != QFileDevice::NoError)
+    // A JSON object of booleans, texts and lists of texts, in valid UTF-8.
+    FileInputStream stream(file);
+    rapidjson::GenericReader<rapidjson::UTF8<>, Utf16> reader;
+    EntriesReader entries;
+    const bool parsed = !reader.Parse<rapidjson::kParseValidateEncodingFlag>(stream, entries).IsError();
+    if (stream.readFailed())
         throw PreferencesLoadError("Cannot read " + filePath.toStdString() + ": " + file.errorString().toStdString());
+    if (parsed && !stream.sawNul() && stream.Peek() == '\0')
+        return new PreferencesStore(filePath, std::move(entries.entries));
     file.close();
-
-    std::optional<QHash<QString, Value>> entries = parseEntries(data);
-    if (entries)
-        return new PreferencesStore(filePath, std::move(*entries));
 
     const QString backup = keepAsBackup(filePath);
     if (backup.isEmpty())
@@ -359,16 +432,14 @@ void PreferencesStore::_save()
 
 void PreferencesStore::_writeFile() const
 {
-    rapidjson::StringBuffer data;
-    serializeEntries(_entries, data);
-
     const QString directory = QFileInfo(_filePath).absolutePath();
     if (!QDir().mkpath(directory))
         throw PreferencesWriteError("Cannot create the folder " + directory.toStdString());
     QSaveFile file(_filePath);
     if (!file.open(QIODevice::WriteOnly))
         throw PreferencesWriteError("Cannot write " + _filePath.toStdString() + ": " + file.errorString().toStdString());
-    file.write(data.GetString(), qint64(data.GetSize()));
+    FileOutputStream stream(file);
+    writeEntries(_entries, stream);
     if (!file.commit())
         throw PreferencesWriteError("Cannot save " + _filePath.toStdString() + ": " + file.errorString().toStdString());
     syncDirectory(directory);

@@ -148,7 +148,30 @@ QString ProgressService::encodeAttempt(const QuizAttempt &attempt)
     return QString(reinterpret_cast<const QChar *>(buffer.GetString()), qsizetype(buffer.GetSize() / sizeof(char16_t)));
 }
 
-QuizAttempt ProgressService::decodeAttempt(const QString &text)
+namespace {
+
+// A record names only a handful of subjects; decoding many attempts shares one
+// text per subject instead of allocating one per attempt.
+class SubjectNames
+{
+public:
+    QString get(QStringView name)
+    {
+        for (const QString &known : std::as_const(_known)) {
+            if (known == name)
+                return known;
+        }
+        QString text = name.toString();
+        if (_known.size() < 64)
+            _known.append(text);
+        return text;
+    }
+
+private:
+    QList<QString> _known;
+};
+
+QuizAttempt decode(const QString &text, SubjectNames *names)
 {
     // Small stored texts are parsed without touching the heap.
     char valueBuffer[2048];
@@ -171,12 +194,13 @@ QuizAttempt ProgressService::decodeAttempt(const QString &text)
     if (!timestampText.IsString())
         fail(text, "has a timestamp that is not a text");
     const std::optional<Timestamp> timestamp =
-        parseTimestamp(QStringView(timestampText.GetString(), qsizetype(timestampText.GetStringLength())));
+        ProgressService::parseTimestamp(QStringView(timestampText.GetString(), qsizetype(timestampText.GetStringLength())));
     if (!timestamp)
         fail(text, "has a timestamp that does not parse");
 
     QuizAttempt attempt;
-    attempt.subject = QString(reinterpret_cast<const QChar *>(subject.GetString()), subject.GetStringLength());
+    const QStringView subjectText(subject.GetString(), qsizetype(subject.GetStringLength()));
+    attempt.subject = names ? names->get(subjectText) : subjectText.toString();
     attempt.score = integerMember(member(document, u"score", text), text);
     attempt.totalQuestions = integerMember(member(document, u"totalQuestions", text), text);
     attempt.timestamp = *timestamp;
@@ -184,12 +208,20 @@ QuizAttempt ProgressService::decodeAttempt(const QString &text)
     return attempt;
 }
 
+} // namespace
+
+QuizAttempt ProgressService::decodeAttempt(const QString &text)
+{
+    return decode(text, nullptr);
+}
+
 QList<QuizAttempt> ProgressService::decodeAttempts(const QStringList &texts)
 {
     QList<QuizAttempt> attempts;
     attempts.reserve(texts.size());
+    SubjectNames names;
     for (auto it = texts.crbegin(); it != texts.crend(); ++it)
-        attempts.append(decodeAttempt(*it));
+        attempts.append(decode(*it, &names));
     // The record is appended in time, so the reversed list is usually in order
     // already, and a stable sort keeps the later saved of equal instants first.
     std::stable_sort(attempts.begin(), attempts.end(),

@@ -21,7 +21,7 @@ namespace {
 // made in one turn, and prints "saved <subject>" once each save has completed.
 int saveAttemptsUntilKilled(const QString &round)
 {
-    QStandardPaths::setTestModeEnabled(true);
+    TestSupport::useTestStore();
     ProgressService service;
     int count = 0;
     for (int burstSize = 1;; burstSize = burstSize % 3 + 1) {

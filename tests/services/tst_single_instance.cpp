@@ -21,7 +21,7 @@ const QString handOverLine = QStringLiteral("Brevia is already running; bringing
 // write to the store. With "--stay" it keeps running until it is killed.
 int runAsApplication(bool stay)
 {
-    QStandardPaths::setTestModeEnabled(true);
+    TestSupport::useTestStore();
     SingleInstance singleInstance;
     if (!singleInstance.claim())
         return 0;

@@ -2,6 +2,7 @@
 
 #include "preferences_store.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -10,11 +11,24 @@
 
 namespace TestSupport {
 
-void useFreshStore()
+void useTestStore()
 {
     QStandardPaths::setTestModeEnabled(true);
+    if (!QCoreApplication::organizationName().isEmpty())
+        return;
+    constexpr char variable[] = "BREVIA_TEST_STORE";
+    if (qEnvironmentVariableIsEmpty(variable))
+        qputenv(variable, "brevia-test-" + QByteArray::number(QCoreApplication::applicationPid()));
+    QCoreApplication::setOrganizationName(qEnvironmentVariable(variable));
+}
+
+void useFreshStore()
+{
+    useTestStore();
     PreferencesStore::discardShared();
-    QDir(QFileInfo(PreferencesStore::defaultFilePath()).absolutePath()).removeRecursively();
+    const QString folder = QFileInfo(PreferencesStore::defaultFilePath()).absolutePath();
+    QDir(folder).removeRecursively();
+    QDir().rmdir(QFileInfo(folder).absolutePath()); // the process's own folder, once empty
 }
 
 bool writeStoreFile(const QByteArray &contents)

@@ -15,8 +15,13 @@ template<typename T>
     return QTest::qWaitFor([&] { return future.isFinished(); }, timeoutMs);
 }
 
-// Puts QStandardPaths in test mode and starts every test from an empty store:
-// the shared store is forgotten and its folder (with any backups) removed.
+// Puts QStandardPaths in test mode, with a store folder of this test process
+// alone (child processes it starts inherit it), so that test runs in several
+// build directories at once do not share one file.
+void useTestStore();
+
+// useTestStore(), and starts every test from an empty store: the shared store
+// is forgotten and its folder (with any backups) removed.
 void useFreshStore();
 
 // Writes the store's file as it would be found at start-up.
