@@ -17,7 +17,7 @@ QList<QuizQuestion> QuizService::_getEconomicsQuestions()
          {"It falls", "It rises", "It stays the same", "It doubles"}, "It falls"},
         {"What does a normal supply curve look like?", {"Upward sloping", "Downward sloping", "Vertical", "Horizontal"}, "Upward sloping"},
         {"Who is known as the father of economics?", {"Adam Smith", "Karl Marx", "John Maynard Keynes", "Alfred Marshall"}, "Adam Smith"},
-        {"Who wrote “Das Kapital”?", {"Karl Marx", "Adam Smith", "David Ricardo", "Alfred Marshall"}, "Karl Marx"},
+        {"Who wrote \"Das Kapital\"?", {"Karl Marx", "Adam Smith", "David Ricardo", "Alfred Marshall"}, "Karl Marx"},
         {"To which sector of the economy does agriculture belong?", {"Primary sector", "Secondary sector", "Tertiary sector", "Quaternary sector"}, "Primary sector"},
         {"What is a government payment that keeps down the price of a good, such as fertiliser, called?",
          {"Subsidy", "Tariff", "Dividend", "Tax"}, "Subsidy"},

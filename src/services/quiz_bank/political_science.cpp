@@ -20,7 +20,7 @@ QList<QuizQuestion> QuizService::_getPoliticalScienceQuestions()
         {"How many categories of Fundamental Rights has the Constitution of India listed since the 44th Amendment (1978)?",
          {"Six", "Seven", "Five", "Eight"}, "Six"},
         {"Which Article of the Constitution abolishes untouchability?", {"Article 17", "Article 14", "Article 21", "Article 32"}, "Article 17"},
-        {"Which Article did B. R. Ambedkar call the “heart and soul” of the Constitution?",
+        {"Which Article did B. R. Ambedkar call the \"heart and soul\" of the Constitution?",
          {"Article 32", "Article 21", "Article 14", "Article 19"}, "Article 32"},
         {"Which writ orders that a detained person be brought before a court?", {"Habeas corpus", "Mandamus", "Certiorari", "Quo warranto"}, "Habeas corpus"},
         {"Which amendment added the Fundamental Duties to the Constitution?",
@@ -49,7 +49,7 @@ QList<QuizQuestion> QuizService::_getPoliticalScienceQuestions()
          {"Article 352", "Article 356", "Article 360", "Article 370"}, "Article 352"},
         {"What is the right of every adult citizen to vote, whatever their caste, religion, sex or wealth, called?",
          {"Universal adult franchise", "Separate electorate", "Limited franchise", "Proportional representation"}, "Universal adult franchise"},
-        {"Who described democracy as “government of the people, by the people, for the people”?",
+        {"Who described democracy as \"government of the people, by the people, for the people\"?",
          {"Abraham Lincoln", "George Washington", "Winston Churchill", "Mahatma Gandhi"}, "Abraham Lincoln"},
         {"Which thinker is best known for the theory of the separation of powers?", {"Montesquieu", "Hobbes", "Machiavelli", "Marx"}, "Montesquieu"},
     };
