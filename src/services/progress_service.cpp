@@ -223,9 +223,11 @@ QList<QuizAttempt> ProgressService::decodeAttempts(const QStringList &texts)
     for (auto it = texts.crbegin(); it != texts.crend(); ++it)
         attempts.append(decode(*it, &names));
     // The record is appended in time, so the reversed list is usually in order
-    // already, and a stable sort keeps the later saved of equal instants first.
-    std::stable_sort(attempts.begin(), attempts.end(),
-                     [](const QuizAttempt &a, const QuizAttempt &b) { return a.timestamp > b.timestamp; });
+    // already and needs no sort (nor the stable sort's buffer). The stable sort
+    // keeps the later saved of equal instants first.
+    const auto newerFirst = [](const QuizAttempt &a, const QuizAttempt &b) { return a.timestamp > b.timestamp; };
+    if (!std::is_sorted(attempts.cbegin(), attempts.cend(), newerFirst))
+        std::stable_sort(attempts.begin(), attempts.end(), newerFirst);
     return attempts;
 }
 
