@@ -140,7 +140,10 @@ Page {
         // Pulling beyond the top is the refresh gesture, at any length of the page.
         boundsBehavior: Flickable.DragOverBounds
         flickableDirection: Flickable.VerticalFlick
-        ScrollBar.vertical: ScrollBar {}
+        // The one unit of padding that keeps a short page pullable is no reason for a bar.
+        ScrollBar.vertical: ScrollBar {
+            policy: page.contentHeight > page.height + 1.5 ? ScrollBar.AsNeeded : ScrollBar.AlwaysOff
+        }
 
         onPullChanged: if (dragging && pull >= root.refreshDistance) refreshArmed = true
         onDragStarted: refreshArmed = false
@@ -221,6 +224,7 @@ Page {
                         ProgressStatItem {
                             objectName: "coursesStat"
                             Layout.fillWidth: true
+                            Layout.preferredWidth: 1
                             label: "Courses"
                             value: progressState.coursesText
                             iconName: "book"
@@ -228,6 +232,7 @@ Page {
                         ProgressStatItem {
                             objectName: "hoursStat"
                             Layout.fillWidth: true
+                            Layout.preferredWidth: 1
                             label: "Hours"
                             value: progressState.hoursText
                             iconName: "timer"
@@ -235,6 +240,7 @@ Page {
                         ProgressStatItem {
                             objectName: "subjectsStat"
                             Layout.fillWidth: true
+                            Layout.preferredWidth: 1
                             label: "Subjects"
                             value: progressState.subjectsText
                             iconName: "category"
@@ -411,6 +417,8 @@ Page {
                 objectName: "cancelButton"
                 text: "Cancel"
                 flat: true
+                // The labels read as written, not in capitals.
+                font.capitalization: Font.MixedCase
                 DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
                 Accessible.name: text
                 Accessible.onPressAction: clicked()
@@ -419,6 +427,8 @@ Page {
                 objectName: "confirmClearButton"
                 text: "Clear"
                 flat: true
+                // The labels read as written, not in capitals.
+                font.capitalization: Font.MixedCase
                 Material.foreground: "#F44336"
                 DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole
                 Accessible.name: text

@@ -15,8 +15,11 @@ ColumnLayout {
     Accessible.role: Accessible.StaticText
     Accessible.name: label + ": " + value
 
+    // Each line fills the column, so that the column takes the share of the
+    // row it is given and the figures spread evenly across the card.
     Text {
-        Layout.alignment: Qt.AlignHCenter
+        Layout.fillWidth: true
+        horizontalAlignment: Text.AlignHCenter
         text: stat.iconName
         font.family: "Material Icons"
         font.pixelSize: 24
@@ -25,13 +28,15 @@ ColumnLayout {
     }
     Label {
         objectName: "value"
-        Layout.alignment: Qt.AlignHCenter
+        Layout.fillWidth: true
+        horizontalAlignment: Text.AlignHCenter
         text: stat.value
         font.pixelSize: 16
         font.bold: true
     }
     Label {
-        Layout.alignment: Qt.AlignHCenter
+        Layout.fillWidth: true
+        horizontalAlignment: Text.AlignHCenter
         text: stat.label
         font.pixelSize: 12
         color: "#9E9E9E"

@@ -140,6 +140,14 @@ TestCase {
         const f = open()
         compare(summaryTexts(f), ["0.0%", "0", "0.0", "0"])
         compare(child(f, "overallBar").value, 0)
+        // The three figures share the card's width evenly.
+        const card = child(f, "summaryCard")
+        const stats = ["coursesStat", "hoursStat", "subjectsStat"]
+        for (let i = 0; i < stats.length; ++i) {
+            const stat = child(f, stats[i])
+            const centre = stat.mapToItem(card, stat.width / 2, 0).x
+            fuzzyCompare(centre, card.padding + (card.width - 2 * card.padding) * (2 * i + 1) / 6, 2)
+        }
         compare(f.page.count, 0)
         const empty = child(f, "noAttempts")
         verify(empty.visible)
