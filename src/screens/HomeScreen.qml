@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
+import QtQml.Models
 import Brevia
 
 // The main screen, at the bottom of the stack for the rest of the run: the
@@ -33,6 +34,9 @@ Page {
         if (root.StackView.view)
             root.StackView.view.push(progressScreen)
     }
+
+    // The courses grid takes the keys whenever this screen is on top.
+    StackView.onActivated: coursesScreen.forceActiveFocus()
 
     Component {
         id: quizScreen
@@ -130,7 +134,7 @@ Page {
         // The menu button is the way in; a stray drag across the grid is not.
         interactive: opened
         focus: true
-        onClosed: root.forceActiveFocus()
+        onClosed: coursesScreen.forceActiveFocus()
 
         ListView {
             id: items

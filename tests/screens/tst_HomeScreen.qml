@@ -43,6 +43,15 @@ TestCase {
         window = createTemporaryObject(appWindow, testCase)
         verify(window)
         tryVerify(() => stack().currentItem && stack().busy === false)
+        window.requestActivate()
+        tryVerify(() => window.active)
+    }
+
+    // The courses grid has the keys whenever the home screen is on top.
+    function verifyGridHasFocus() {
+        const grid = findChild(home(), "subjectGrid")
+        verify(grid)
+        tryVerify(() => grid.activeFocus, 5000, "the courses grid has the focus")
     }
 
     function cleanup() {
@@ -119,6 +128,7 @@ TestCase {
         tryCompare(home().drawer, "position", 0)
         compare(stack().depth, 1)
         compare(home().courses, courses)
+        verifyGridHasFocus()
     }
 
     function test_progressClosesTheDrawerThenPushes() {
@@ -136,6 +146,7 @@ TestCase {
         tryVerify(() => !stack().busy)
         compare(stack().currentItem, home())
         verify(!home().drawer.opened)
+        verifyGridHasFocus()
     }
 
     function test_subjectOpensItsQuiz() {
