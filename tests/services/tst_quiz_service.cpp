@@ -15,6 +15,8 @@ private slots:
     void sampleRowsAreStoredVerbatim_data();
     void sampleRowsAreStoredVerbatim();
     void spokenEnglishVariesTheRightAnswersPlace();
+    void textsUseOnlyTheBanksCharacters_data() { everySubjectIsWellFormed_data(); }
+    void textsUseOnlyTheBanksCharacters();
     void unknownNamesGiveAnEmptyList_data();
     void unknownNamesGiveAnEmptyList();
     void knownSubjectWritesItsConsoleLines();
@@ -110,6 +112,27 @@ void TestQuizService::spokenEnglishVariesTheRightAnswersPlace()
     QCOMPARE(atPosition[1], 0);
     QCOMPARE(atPosition[2], 3);
     QCOMPARE(atPosition[3], 2);
+}
+
+// Besides ASCII the banks use a few signs of mathematics and science; only the
+// Sanskrit bank quotes words in typographic quotation marks.
+void TestQuizService::textsUseOnlyTheBanksCharacters()
+{
+    QFETCH(QString, subject);
+    QString allowed = QStringLiteral("×÷²³°π");
+    if (subject == "Sanskrit")
+        allowed += QStringLiteral("“”");
+    for (const QuizQuestion &q : QuizService::getQuestionsForSubject(subject)) {
+        const QStringList texts = QStringList(q.options) << q.question << q.correctAnswer;
+        for (const QString &text : texts) {
+            for (const QChar c : text) {
+                const bool printableAscii = c.unicode() >= 0x20 && c.unicode() < 0x7F;
+                QVERIFY2(printableAscii || allowed.contains(c), qPrintable(QStringLiteral("%1 in: %2").arg(c, text)));
+            }
+            if (subject == "Sanskrit")
+                QVERIFY2(!text.contains(QLatin1Char('"')), qPrintable(text));
+        }
+    }
 }
 
 void TestQuizService::unknownNamesGiveAnEmptyList_data()

@@ -24,7 +24,7 @@ QList<QuizQuestion> QuizService::_getGeographyQuestions()
         {"Which layer of the atmosphere is closest to the Earth's surface?", {"Troposphere", "Stratosphere", "Mesosphere", "Thermosphere"}, "Troposphere"},
         {"Which is the longest river flowing in India?", {"Ganga", "Godavari", "Yamuna", "Narmada"}, "Ganga"},
         {"Which is the longest river of peninsular India?", {"Godavari", "Krishna", "Narmada", "Kaveri"}, "Godavari"},
-        {"Which river is known as the “Sorrow of Bihar”?", {"Kosi", "Damodar", "Son", "Gandak"}, "Kosi"},
+        {"Which river is known as the \"Sorrow of Bihar\"?", {"Kosi", "Damodar", "Son", "Gandak"}, "Kosi"},
         {"The Sundarbans delta is formed mainly by which rivers?", {"Ganga and Brahmaputra", "Indus and Sutlej", "Godavari and Krishna", "Narmada and Tapi"}, "Ganga and Brahmaputra"},
         {"Which desert lies mostly in the Indian state of Rajasthan?", {"Thar Desert", "Gobi Desert", "Kalahari Desert", "Atacama Desert"}, "Thar Desert"},
         {"Which is the largest state of India by area?", {"Rajasthan", "Madhya Pradesh", "Maharashtra", "Uttar Pradesh"}, "Rajasthan"},
