@@ -34,9 +34,9 @@ ApplicationWindow {
     readonly property QtObject colors: QtObject {
         readonly property color primary: primaryColor.value
         readonly property color background: backgroundColor.value
-        readonly property color onBackground: onBackgroundColor.value
+        readonly property color textOnBackground: onBackgroundColor.value
         readonly property color surface: surfaceColor.value
-        readonly property color onSurface: onSurfaceColor.value
+        readonly property color textOnSurface: onSurfaceColor.value
         readonly property color card: cardColor.value
         readonly property color secondary: secondaryColor.value
     }
@@ -52,7 +52,7 @@ ApplicationWindow {
     Material.primary: colors.primary
     Material.accent: colors.secondary
     Material.background: colors.background
-    Material.foreground: colors.onBackground
+    Material.foreground: colors.textOnBackground
     color: colors.background
 
     // Notices belong to the window, so they outlive the screen that asked for them.

@@ -25,11 +25,15 @@ Page {
         root.openQuiz(entry.name, entry.color)
     }
 
+    // The grid's own bar, in the primary blue of both themes, so it reads as the
+    // section below the home screen's bar.
     header: ToolBar {
+        Material.background: ThemeService.currentTheme.schemePrimary
         Label {
             anchors.verticalCenter: parent.verticalCenter
             x: 16
             text: qsTr("Courses")
+            color: "white"
             font.pixelSize: 20
             font.bold: true
         }
