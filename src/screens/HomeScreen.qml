@@ -119,6 +119,7 @@ Page {
                 font.pixelSize: 14
                 font.weight: Font.Medium
                 elide: Text.ElideRight
+                Accessible.ignored: true
             }
         }
     }

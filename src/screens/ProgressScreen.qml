@@ -53,7 +53,9 @@ Page {
         id: progressState
         onCleared: {
             if (root.appWindow && root.appWindow.showNotice)
-                root.appWindow.showNotice("Progress data cleared successfully", "#323232", 4000)
+                // Material's snackbar grey, lifted a step on the dark page so it stands out.
+                root.appWindow.showNotice("Progress data cleared successfully",
+                                          ThemeService.isDarkMode ? "#616161" : "#323232", 4000)
         }
     }
 

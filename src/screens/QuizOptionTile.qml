@@ -30,6 +30,9 @@ AbstractButton {
         return quiz.optionBackgroundColor(option)
     }
 
+    // The tinted face of the card, over its white base.
+    readonly property alias tint: tint
+
     readonly property bool markedWrong: look === QuizScreenState.TileLook.SelectedWrong
     readonly property color borderColor: markedWrong ? "#CCF44336" : "#339E9E9E"
     readonly property color textColor: markedWrong ? "#F44336" : "#DD000000"
@@ -66,15 +69,24 @@ AbstractButton {
         }
     }
 
+    // The right and wrong tints are translucent; over a white base they read
+    // the same on the light and the dark page.
     background: Rectangle {
         radius: 12
-        color: control.fillColor
-        border.width: 2
-        border.color: control.borderColor
+        color: "white"
 
         layer.enabled: control.elevation > 0
         layer.effect: ElevationEffect {
             elevation: control.elevation
+        }
+
+        Rectangle {
+            id: tint
+            anchors.fill: parent
+            radius: 12
+            color: control.fillColor
+            border.width: 2
+            border.color: control.borderColor
         }
 
         Ripple {

@@ -42,6 +42,7 @@ AbstractButton {
                 font.pixelSize: 12
                 font.bold: true
                 color: chip.tint
+                Accessible.ignored: true
             }
             // The icon font has no rounded variants: arrow_forward stands in
             // for arrow_forward_rounded.
@@ -51,6 +52,7 @@ AbstractButton {
                 font.pixelSize: 16
                 color: chip.tint
                 text: "arrow_forward"
+                Accessible.ignored: true
             }
         }
     }
@@ -62,6 +64,7 @@ AbstractButton {
 
     Accessible.role: Accessible.Button
     Accessible.name: name
+    Accessible.description: quizCount
     Accessible.onPressAction: card.clicked()
 
     ToolTip.visible: hovered
@@ -113,6 +116,7 @@ AbstractButton {
                 font.pixelSize: 24
                 color: card.subjectColor
                 text: card.iconName
+                Accessible.ignored: true
             }
             Label {
                 Layout.fillWidth: true
@@ -121,6 +125,7 @@ AbstractButton {
                 font.bold: true
                 color: card.subjectColor
                 elide: Text.ElideRight
+                Accessible.ignored: true
             }
         }
 
@@ -130,6 +135,7 @@ AbstractButton {
             text: card.quizCount
             font.pixelSize: 12
             color: card.withOpacity(card.subjectColor, 0.7)
+            Accessible.ignored: true
         }
 
         Item { implicitHeight: 8 }
