@@ -14,7 +14,7 @@ QList<QuizQuestion> QuizService::_getHistoryQuestions()
         {"Who was the first Viceroy of India?", {"Lord Canning", "Lord Curzon", "Lord Ripon", "Lord Mountbatten"}, "Lord Canning"},
         {"Who presided over the first session of the Indian National Congress in 1885?", {"W. C. Bonnerjee", "Dadabhai Naoroji", "A. O. Hume", "Surendranath Banerjee"}, "W. C. Bonnerjee"},
         {"Who was the first woman President of the Indian National Congress?", {"Annie Besant", "Sarojini Naidu", "Indira Gandhi", "Nellie Sengupta"}, "Annie Besant"},
-        {"Who was the first woman Governor of an Indian state?", {"Sarojini Naidu", "Sucheta Kripalani", "Vijaya Lakshmi Pandit", "Indira Gandhi"}, "Sarojini Naidu"},
+        {"Who was the first woman to become a Governor in independent India?", {"Sarojini Naidu", "Sucheta Kripalani", "Vijaya Lakshmi Pandit", "Indira Gandhi"}, "Sarojini Naidu"},
         {"Who was the first woman President of the United Nations General Assembly?", {"Vijaya Lakshmi Pandit", "Eleanor Roosevelt", "Indira Gandhi", "Sarojini Naidu"}, "Vijaya Lakshmi Pandit"},
         {"Who was the first Indian to win a Nobel Prize?", {"Rabindranath Tagore", "C. V. Raman", "Mother Teresa", "Amartya Sen"}, "Rabindranath Tagore"},
         {"Who was the first Indian scientist to win a Nobel Prize?", {"C. V. Raman", "Jagadish Chandra Bose", "Homi J. Bhabha", "Meghnad Saha"}, "C. V. Raman"},

@@ -19,7 +19,7 @@ QList<QuizQuestion> QuizService::_getSanskritQuestions()
         {"How many chapters does the Bhagavad Gita have?", {"18", "12", "24", "7"}, "18"},
         {"Who wrote the play Abhijnanashakuntalam?", {"Kalidasa", "Bhasa", "Bhavabhuti", "Banabhatta"}, "Kalidasa"},
         {"Who wrote the prose romance Kadambari?", {"Banabhatta", "Dandin", "Kalidasa", "Bhasa"}, "Banabhatta"},
-        {"Who wrote the play Mricchakatika (“The Little Clay Cart”)?", {"Shudraka", "Bhasa", "Kalidasa", "Vishakhadatta"}, "Shudraka"},
+        {"Who wrote the play Mricchakatika (“The Little Clay Cart”)?", {"Shudraka", "Bhavabhuti", "Kalidasa", "Vishakhadatta"}, "Shudraka"},
         {"Who wrote the Gita Govinda?", {"Jayadeva", "Kalidasa", "Bhartrihari", "Bhasa"}, "Jayadeva"},
         {"Who wrote the Panchatantra?", {"Vishnu Sharma", "Narayana Pandit", "Kalidasa", "Somadeva"}, "Vishnu Sharma"},
         {"Who wrote the Ashtadhyayi, the classic grammar of Sanskrit?", {"Panini", "Patanjali", "Katyayana", "Yaska"}, "Panini"},
