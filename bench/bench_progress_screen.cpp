@@ -3,7 +3,9 @@
 //
 // "State": a ProgressScreenState is completed and both loads are awaited, as
 // when the screen opens. "View": a ProgressScreen in a window, from its creation
-// until both loads are done and the next frame has been drawn. The store is
+// until both loads are done and the next frame has been drawn. "List shown":
+// the same view, from its creation until the first frame drawn after the
+// attempts have arrived, that is the first frame with rows in it. The store is
 // dropped before every run, so every run reads the preferences file again, as
 // the first opening after a launch does. Each figure is the median of the runs.
 //
@@ -100,6 +102,7 @@ double timeState()
 struct ViewRun
 {
     double ms = 0;
+    double listShownMs = 0;
     int rowsBuilt = 0;
 };
 
@@ -110,11 +113,23 @@ ViewRun timeView(QQmlEngine &engine, QQuickWindow &window)
     component.setData("import Brevia\nProgressScreen { width: 800; height: 900 }", QUrl());
     ViewRun run;
     std::unique_ptr<QObject> screen;
+    ProgressScreenState *state = nullptr;
+    QElapsedTimer sinceCreation;
+    // The frame being prepared carries the rows if they had arrived before it began.
+    bool frameHasRows = false;
+    const auto frameBegins = QObject::connect(&window, &QQuickWindow::afterAnimating, [&] {
+        frameHasRows = state && !state->attemptsLoading();
+    });
+    const auto frameDrawn = QObject::connect(&window, &QQuickWindow::frameSwapped, [&] {
+        if (frameHasRows && run.listShownMs == 0)
+            run.listShownMs = double(sinceCreation.nsecsElapsed()) / 1e6;
+    });
     run.ms = measure([&] {
+        sinceCreation.start();
         screen.reset(component.create());
         auto *item = qobject_cast<QQuickItem *>(screen.get());
         item->setParentItem(window.contentItem());
-        auto *state = item->property("progress").value<ProgressScreenState *>();
+        state = item->property("progress").value<ProgressScreenState *>();
         spinUntil([&] { return loaded(*state); });
         bool drawn = false;
         const auto connection = QObject::connect(&window, &QQuickWindow::afterRendering, [&] { drawn = true; });
@@ -122,6 +137,9 @@ ViewRun timeView(QQmlEngine &engine, QQuickWindow &window)
         spinUntil([&] { return drawn; });
         QObject::disconnect(connection);
     });
+    spinUntil([&] { return run.listShownMs > 0; });
+    QObject::disconnect(frameBegins);
+    QObject::disconnect(frameDrawn);
     // Rows belong to the list's content item in the visual tree only.
     const std::function<int(const QQuickItem *)> rowsUnder = [&](const QQuickItem *item) {
         int rows = item->objectName().startsWith(QLatin1String("attemptRow")) ? 1 : 0;
@@ -150,18 +168,21 @@ int main(int argc, char *argv[])
     window.resize(800, 900);
     window.show();
 
-    std::printf("%10s | %10s | %10s | %10s\n", "attempts", "state ms", "view ms", "rows built");
+    std::printf("%10s | %10s | %10s | %14s | %10s\n", "attempts", "state ms", "view ms", "list shown ms",
+                "rows built");
     for (const int count : {1'000, 10'000, 100'000}) {
         storeAttempts(count);
-        std::vector<double> state, view;
+        std::vector<double> state, view, listShown;
         int rowsBuilt = 0;
         for (int run = 0; run < runs; ++run) {
             state.push_back(timeState());
             const ViewRun viewRun = timeView(engine, window);
             view.push_back(viewRun.ms);
+            listShown.push_back(viewRun.listShownMs);
             rowsBuilt = viewRun.rowsBuilt;
         }
-        std::printf("%10d | %10.1f | %10.1f | %10d\n", count, median(state), median(view), rowsBuilt);
+        std::printf("%10d | %10.1f | %10.1f | %14.1f | %10d\n", count, median(state), median(view),
+                    median(listShown), rowsBuilt);
     }
     QDir(QFileInfo(PreferencesStore::defaultFilePath()).absolutePath()).removeRecursively();
     return 0;

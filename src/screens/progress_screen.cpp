@@ -3,6 +3,9 @@
 #include "display_format.h"
 
 #include <QDebug>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTimer>
 
 #include <exception>
 
@@ -64,8 +67,13 @@ QHash<int, QByteArray> ProgressAttemptModel::roleNames() const
 ProgressScreenState::ProgressScreenState(QObject *parent)
     : QObject(parent)
 {
+    // Both loads block the event loop while they decode the whole record, and
+    // the rows are what the user waits for: the summary's load starts once the
+    // window has begun the frame that shows them, its spinner turning meanwhile.
     _source = Source{
-        [this] { return _service.getOverallProgress(); },
+        [this] {
+            return _attemptsShown().then(this, [this] { return _service.getOverallProgress(); }).unwrap();
+        },
         [this] { return _service.getQuizAttempts(); },
         [this] { return _service.clearProgress(); },
     };
@@ -103,9 +111,29 @@ void ProgressScreenState::reload()
     _attempts.setAttempts({});
     _setSummaryLoading(true);
     _setAttemptsLoading(true);
+    // An older build's summary, if it still waits for its rows, is cancelled.
+    _attemptsShownPromise = QPromise<void>();
+    _attemptsShownPromise.start();
 
     // Continuations run only while this state is alive (the context object),
     // and only the newest build may change what is shown.
+    _source.quizAttempts()
+        .then(this,
+              [this, build](QList<QuizAttempt> attempts) {
+                  if (build != _build)
+                      return;
+                  _attempts.setAttempts(std::move(attempts));
+                  _setAttemptsLoading(false);
+                  _showSummaryAfterAttempts(build);
+              })
+        .onFailed(this, [this, build] {
+            if (build != _build)
+                return;
+            _attempts.setAttempts({});
+            _setAttemptsLoading(false);
+            _showSummaryAfterAttempts(build);
+        });
+
     _source.overallProgress()
         .then(this,
               [this, build](const OverallProgress &summary) {
@@ -120,21 +148,33 @@ void ProgressScreenState::reload()
             _setSummary(OverallProgress{});
             _setSummaryLoading(false);
         });
+}
 
-    _source.quizAttempts()
-        .then(this,
-              [this, build](QList<QuizAttempt> attempts) {
-                  if (build != _build)
-                      return;
-                  _attempts.setAttempts(std::move(attempts));
-                  _setAttemptsLoading(false);
-              })
-        .onFailed(this, [this, build] {
-            if (build != _build)
-                return;
-            _attempts.setAttempts({});
-            _setAttemptsLoading(false);
-        });
+QFuture<void> ProgressScreenState::_attemptsShown()
+{
+    return _attemptsShownPromise.future();
+}
+
+void ProgressScreenState::_showSummaryAfterAttempts(quint64 build)
+{
+    const auto release = [this, build] {
+        if (build == _build && !_attemptsShownPromise.future().isFinished())
+            _attemptsShownPromise.finish();
+    };
+    QQuickWindow *window = nullptr;
+    for (QObject *object = parent(); object && !window; object = object->parent()) {
+        if (auto *item = qobject_cast<QQuickItem *>(object))
+            window = item->window();
+    }
+    if (!window || !window->isExposed()) {
+        release();
+        return;
+    }
+    // The summary's load is delivered from the event loop, so it runs after
+    // this frame has been drawn. The timer covers a window that stops drawing.
+    connect(window, &QQuickWindow::afterAnimating, this, release, Qt::SingleShotConnection);
+    QTimer::singleShot(250, this, release);
+    window->update();
 }
 
 void ProgressScreenState::clear()

@@ -6,6 +6,7 @@
 #include <QAbstractListModel>
 #include <QFuture>
 #include <QList>
+#include <QPromise>
 #include <QObject>
 #include <QQmlParserStatus>
 #include <QString>
@@ -106,6 +107,8 @@ Q_SIGNALS:
     void cleared();
 
 private:
+    QFuture<void> _attemptsShown();
+    void _showSummaryAfterAttempts(quint64 build);
     void _setSummaryLoading(bool loading);
     void _setAttemptsLoading(bool loading);
     void _setSummary(const OverallProgress &summary);
@@ -113,6 +116,7 @@ private:
     Source _source;
     ProgressService _service;
     quint64 _build = 0; // bumped by every reload; older results are dropped
+    QPromise<void> _attemptsShownPromise; // of the newest build
     bool _summaryLoading = false;
     bool _attemptsLoading = false;
     OverallProgress _summary{};

@@ -1,0 +1,128 @@
+#!/usr/bin/env python3
+"""Start-up and animation figures of the application against the floor.
+
+Each run starts the program afresh with bench_frame_probe preloaded, which notes
+every frame's time and the process's CPU time from inside without changing the
+program (see frame_probe/frame_probe.cpp). Runs alternate between the programs,
+so that both see the same load on a shared machine. Every run has its own empty
+home, data and runtime folders (no stored theme, no running instance).
+
+  startup:   time from launch to the first frame shown, and VmRSS 5 s after launch
+  animation: CPU time per frame while the splash runs (first frame to hand-over)
+             and while the grid enters (hand-over to hand-over + 800 ms); meant
+             for QT_QUICK_BACKEND=software
+
+  xvfb-run -a -s "-screen 0 1280x800x24" python3 bench/bench_startup.py <build> startup [runs]
+  QT_QUICK_BACKEND=software xvfb-run -a -s "-screen 0 1280x800x24" \\
+      python3 bench/bench_startup.py <build> animation [runs]
+"""
+
+import os
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+
+
+def run_once(program, probe, quit_ms, cache_dir):
+    with tempfile.TemporaryDirectory(prefix="brevia-bench-") as home:
+        runtime = os.path.join(home, "run")
+        os.mkdir(runtime, 0o700)
+        out = os.path.join(home, "probe.txt")
+        env = dict(os.environ)
+        env.update({
+            "HOME": home,
+            "XDG_CONFIG_HOME": os.path.join(home, "config"),
+            "XDG_DATA_HOME": os.path.join(home, "data"),
+            "XDG_CACHE_HOME": cache_dir,
+            "XDG_RUNTIME_DIR": runtime,
+            "QT_QPA_PLATFORM": "xcb",
+            "LD_PRELOAD": probe,
+            "BREVIA_PROBE_OUT": out,
+            "BREVIA_PROBE_RSS_MS": "5000",
+            "BREVIA_PROBE_QUIT_MS": str(quit_ms),
+        })
+        env["BREVIA_PROBE_LAUNCH"] = str(time.monotonic_ns())
+        proc = subprocess.run([program], env=env, stdout=subprocess.DEVNULL,
+                              stderr=subprocess.DEVNULL, timeout=60)
+        if proc.returncode != 0:
+            raise RuntimeError(f"{program} exited with {proc.returncode}")
+        rss_kb, handover_ns, frames = -1, -1, []
+        with open(out) as text:
+            for line in text:
+                fields = line.split()
+                if fields[0] == "rss_kb":
+                    rss_kb = int(fields[1])
+                elif fields[0] == "handover_ns":
+                    handover_ns = int(fields[1])
+                elif fields[0] == "frame":
+                    frames.append((int(fields[1]), int(fields[2])))
+        return rss_kb, handover_ns, frames
+
+
+def per_frame(frames, start_ns, end_ns):
+    """CPU ms per frame and frame count for the frames in [start, end), counting
+    the CPU time spent since the last frame before start."""
+    before = [f for f in frames if f[0] < start_ns]
+    inside = [f for f in frames if start_ns <= f[0] < end_ns]
+    if not before or not inside:
+        return float("nan"), 0
+    cpu_ns = inside[-1][1] - before[-1][1]
+    return cpu_ns / len(inside) / 1e6, len(inside)
+
+
+def main():
+    build, mode = sys.argv[1], sys.argv[2]
+    runs = int(sys.argv[3]) if len(sys.argv) > 3 else 7
+    probe = os.path.join(build, "bench", "libbench_frame_probe.so")
+    programs = {
+        "app": os.path.join(build, "src", "brevia"),
+        "floor": os.path.join(build, "bench", "startup_floor", "bench_startup_floor"),
+    }
+    if mode == "animation":
+        programs.pop("floor")
+    cache_dir = tempfile.mkdtemp(prefix="brevia-bench-cache-")
+    quit_ms = 6000 if mode == "startup" else 5000
+    results = {name: [] for name in programs}
+    for name, program in programs.items():  # warm the page cache
+        run_once(program, probe, quit_ms, cache_dir)
+    for _ in range(runs):
+        for name, program in programs.items():
+            results[name].append(run_once(program, probe, quit_ms, cache_dir))
+
+    if mode == "startup":
+        print(f"{'program':8} | {'first frame ms':>14} | {'VmRSS at 5 s MB':>15}  (median of {runs}; all runs)")
+        medians = {}
+        for name, rows in results.items():
+            first = [r[2][0][0] / 1e6 for r in rows]
+            rss = [r[0] / 1024 for r in rows]
+            medians[name] = (statistics.median(first), statistics.median(rss))
+            print(f"{name:8} | {medians[name][0]:14.1f} | {medians[name][1]:15.1f}"
+                  f"  ({' '.join(f'{v:.0f}' for v in first)}; {' '.join(f'{v:.1f}' for v in rss)})")
+        print(f"ratio    | {medians['app'][0] / medians['floor'][0]:14.2f} | "
+              f"{medians['app'][1] / medians['floor'][1]:15.2f}")
+        return
+
+    print(f"{'window':34} | {'CPU ms/frame':>12} | {'frames':>6} | {'fps':>5}  (median of {runs})")
+    rows = results["app"]
+    windows = [
+        ("splash: 1st frame to hand-over", lambda r: (r[2][0][0] + 1, r[1])),
+        ("grid: hand-over + 800 ms", lambda r: (r[1], r[1] + 800_000_000)),
+        ("grid, from the 2nd frame after", lambda r: (next(f[0] for f in r[2] if f[0] >= r[1]) + 1,
+                                                      r[1] + 800_000_000)),
+    ]
+    for label, bounds in windows:
+        cpu, counts, rates = [], [], []
+        for r in rows:
+            start, end = bounds(r)
+            ms, n = per_frame(r[2], start, end)
+            cpu.append(ms)
+            counts.append(n)
+            rates.append(n / ((end - start) / 1e9))
+        print(f"{label:34} | {statistics.median(cpu):12.2f} | {statistics.median(counts):6.0f} | "
+              f"{statistics.median(rates):5.1f}  ({' '.join(f'{v:.2f}' for v in cpu)})")
+
+
+if __name__ == "__main__":
+    main()
