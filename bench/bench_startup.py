@@ -40,7 +40,7 @@ def run_once(program, probe, quit_ms, cache_dir):
             "QT_QPA_PLATFORM": "xcb",
             "LD_PRELOAD": probe,
             "BREVIA_PROBE_OUT": out,
-            "BREVIA_PROBE_RSS_MS": "5000",
+            "BREVIA_PROBE_RSS_MS": os.environ.get("RSS_AT", "5000"),
             "BREVIA_PROBE_QUIT_MS": str(quit_ms),
         })
         env["BREVIA_PROBE_LAUNCH"] = str(time.monotonic_ns())
