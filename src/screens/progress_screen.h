@@ -6,8 +6,8 @@
 #include <QAbstractListModel>
 #include <QFuture>
 #include <QList>
-#include <QPromise>
 #include <QObject>
+#include <QPromise>
 #include <QQmlParserStatus>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
