@@ -4,6 +4,7 @@
 #include <QQuickStyle>
 
 #include "fonts.h"
+#include "preferences_store.h"
 #include "single_instance.h"
 
 Q_IMPORT_QML_PLUGIN(BreviaPlugin)
@@ -28,5 +29,8 @@ int main(int argc, char *argv[])
     QObject::connect(&engine, &QQmlApplicationEngine::objectCreationFailed, &app,
                      [] { QCoreApplication::exit(1); }, Qt::QueuedConnection);
     engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Brevia/Main.qml")));
-    return app.exec();
+    const int exitCode = app.exec();
+    // A run left open when the window closed is saved on the way out.
+    PreferencesStore::settle();
+    return exitCode;
 }

@@ -6,6 +6,8 @@
 #include "quiz_service.h"
 #include "shuffle.h"
 
+#include <QCoreApplication>
+
 #include <rapidjson/document.h>
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
@@ -95,6 +97,9 @@ void QuizScreenState::open()
     if (_opened)
         return;
     _opened = true;
+    // Closing the window while a run is open leaves the screen as well.
+    if (QCoreApplication::instance())
+        connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this, &QuizScreenState::leave);
 
     Console::writeLine(QStringLiteral("Initializing quiz for subject: ") + _subject);
     _questions = QuizService::getQuestionsForSubject(_subject);
@@ -322,6 +327,9 @@ void QuizScreenState::restart()
 
 void QuizScreenState::leave()
 {
+    if (_left)
+        return;
+    _left = true;
     if (!_isFinished)
         _saveQuizState();
 }

@@ -104,7 +104,8 @@ public:
     Q_INVOKABLE void clearAnswer();
     Q_INVOKABLE void nextQuestion() { _nextQuestion(); }
     Q_INVOKABLE void restart();
-    // The screen is being left ("Quit" or the back control): an unfinished run is saved.
+    // The screen is being left ("Quit", the back control, or the application
+    // closing): an unfinished run is saved, once.
     Q_INVOKABLE void leave();
 
     // Storage of the unfinished run; each completes once the store has it.
@@ -137,6 +138,7 @@ private:
     QString _subject;
     bool _opened = false;
     bool _isFinished = false;
+    bool _left = false;
     Clock _clock = &SystemClock::now;
     QRandomGenerator _random = QRandomGenerator::securelySeeded();
 

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -348,6 +349,17 @@ void PreferencesStore::discardShared()
         state.store->_save();
     delete state.store;
     state.store = nullptr;
+}
+
+void PreferencesStore::settle(int timeoutMs)
+{
+    const Shared &state = shared();
+    const auto busy = [&state] {
+        return state.deliveryScheduled || !state.waiting.empty() || (state.store && state.store->_saveScheduled);
+    };
+    QDeadlineTimer deadline(timeoutMs);
+    while (busy() && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
 }
 
 std::optional<bool> PreferencesStore::getBool(const QString &key) const

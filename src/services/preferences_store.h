@@ -77,6 +77,11 @@ public:
     // so that the next obtain() loads from disk again.
     static void discardShared();
 
+    // Runs the event loop until every obtain and write started so far has reached
+    // the disk (or the time is up). The application calls it once its window has
+    // closed, so that what was written at the last moment is not lost.
+    static void settle(int timeoutMs = 3000);
+
 private:
     explicit PreferencesStore(QString filePath, QHash<QString, Value> entries);
 

@@ -127,6 +127,7 @@ private slots:
     void otherSubjectIsNotRestoredAndIsReplacedOnLeaving();
     void leavingAfterFinishSavesNothing();
     void leavingAfterRetrySavesTheNewRun();
+    void closingTheApplicationSavesAnOpenRun();
 };
 
 void TestQuizScreen::openingShufflesACopyAndWritesItsLines()
@@ -512,6 +513,21 @@ void TestQuizScreen::leavingAfterRetrySavesTheNewRun()
     quiz.reset();
     QTRY_VERIFY(storedQuizState().has_value());
     QVERIFY(storedQuizState()->startsWith(R"({"subject":"History","currentQuestionIndex":2,"score":1,)"));
+}
+
+void TestQuizScreen::closingTheApplicationSavesAnOpenRun()
+{
+    FakeClock clock;
+    auto quiz = openQuiz(QStringLiteral("Biology"), clock);
+    play(*quiz, "right");
+    play(*quiz, "next");
+    play(*quiz, "next");
+    clock.now += seconds(42);
+    // What the application does once its window has closed: quit, then settle the store.
+    QVERIFY(QMetaObject::invokeMethod(QCoreApplication::instance(), "aboutToQuit", Qt::DirectConnection));
+    PreferencesStore::settle();
+    PreferencesStore::discardShared(); // read back from the disk
+    QCOMPARE(storedQuizState(), QStringLiteral(R"({"subject":"Biology","currentQuestionIndex":2,"score":1,"timeSpent":42})"));
 }
 
 QTEST_GUILESS_MAIN(TestQuizScreen)
