@@ -12,7 +12,7 @@
 //   cmake --build <build> --target bench_progress_screen
 //   QT_QPA_PLATFORM=offscreen <build>/bench/bench_progress_screen [runs]
 
-#include "fonts.h"
+#include "app_setup.h"
 #include "preferences_store.h"
 #include "progress_screen.h"
 #include "progress_service.h"
@@ -25,7 +25,6 @@
 #include <QQmlEngine>
 #include <QQmlExtensionPlugin>
 #include <QQuickItem>
-#include <QQuickStyle>
 #include <QQuickWindow>
 #include <QStandardPaths>
 
@@ -157,9 +156,7 @@ int main(int argc, char *argv[])
 {
     QGuiApplication app(argc, argv);
     QStandardPaths::setTestModeEnabled(true);
-    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    QQuickStyle::setStyle(QStringLiteral("Material"));
-    Fonts::registerBundled();
+    AppSetup::configure();
     const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 5;
 
     QQmlEngine engine;

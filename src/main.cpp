@@ -1,9 +1,8 @@
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQmlExtensionPlugin>
-#include <QQuickStyle>
 
-#include "fonts.h"
+#include "app_setup.h"
 #include "preferences_store.h"
 #include "single_instance.h"
 
@@ -20,9 +19,7 @@ int main(int argc, char *argv[])
     if (!singleInstance.claim())
         return 0;
 
-    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    QQuickStyle::setStyle(QStringLiteral("Material"));
-    Fonts::registerBundled();
+    AppSetup::configure();
 
     QQmlApplicationEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));

@@ -2,11 +2,10 @@
 #include <QGuiApplication>
 #include <QQmlEngine>
 #include <QQmlExtensionPlugin>
-#include <QQuickStyle>
 #include <QStandardPaths>
 #include <QtQuickTest>
 
-#include "fonts.h"
+#include "app_setup.h"
 #include "preferences_store.h"
 
 Q_IMPORT_QML_PLUGIN(BreviaPlugin)
@@ -20,9 +19,7 @@ public slots:
         // Every test file starts from an empty store of its own.
         QStandardPaths::setTestModeEnabled(true);
         QFile::remove(PreferencesStore::defaultFilePath());
-        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-        QQuickStyle::setStyle(QStringLiteral("Material"));
-        Fonts::registerBundled();
+        AppSetup::configure();
     }
     void qmlEngineAvailable(QQmlEngine *engine) { engine->addImportPath(QStringLiteral("qrc:/qt/qml")); }
 };

@@ -1,0 +1,17 @@
+#include "app_setup.h"
+
+#include "fonts.h"
+
+#include <QLocale>
+#include <QQuickStyle>
+
+namespace AppSetup {
+
+void configure()
+{
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    QQuickStyle::setStyle(QStringLiteral("Material"));
+    Fonts::registerBundled();
+}
+
+} // namespace AppSetup

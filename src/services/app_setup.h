@@ -1,0 +1,7 @@
+#pragma once
+
+// What every window of the application shares before its first QML is loaded:
+// the en_US locale, the Material style and the bundled fonts.
+namespace AppSetup {
+void configure();
+}
