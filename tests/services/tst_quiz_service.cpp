@@ -76,7 +76,7 @@ void TestQuizService::sampleRowsAreStoredVerbatim_data()
     row("Science", {"What is the boiling point of water?", {"100°C", "0°C", "50°C", "90°C"}, "100°C"});
     row("Physics", {"What is the SI unit of force?", {"Newton", "Joule", "Watt", "Pascal"}, "Newton"});
     row("Physics", {"What is the SI unit of power?", {"Watt", "Joule", "Newton", "Pascal"}, "Watt"});
-    row("Chemistry", {"What is the chemical symbol for water?", {"H2O", "CO2", "O2", "NaCl"}, "H2O"});
+    row("Chemistry", {"What is the chemical formula for water?", {"H2O", "CO2", "O2", "NaCl"}, "H2O"});
     row("Chemistry", {"What is the pH value of pure water?", {"7", "1", "14", "0"}, "7"});
     row("Biology", {"What is the basic unit of life?", {"Cell", "Atom", "Molecule", "Organ"}, "Cell"});
     row("Biology", {"What is the powerhouse of the cell?", {"Mitochondria", "Nucleus", "Ribosome", "Chloroplast"}, "Mitochondria"});

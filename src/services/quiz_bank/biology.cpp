@@ -27,7 +27,7 @@ QList<QuizQuestion> QuizService::_getBiologyQuestions()
         {"What kind of organism causes tuberculosis?", {"Bacterium", "Virus", "Fungus", "Protozoan"}, "Bacterium"},
         {"How many pairs of chromosomes does a normal human body cell have?", {"23", "22", "46", "24"}, "23"},
         {"Which part of a flower develops into the fruit?", {"Ovary", "Anther", "Petal", "Sepal"}, "Ovary"},
-        {"Which type of cell division produces gametes?", {"Meiosis", "Mitosis", "Binary fission", "Budding"}, "Meiosis"},
+        {"Which type of cell division produces gametes in humans?", {"Meiosis", "Mitosis", "Binary fission", "Budding"}, "Meiosis"},
         {"Which of these animals is cold-blooded?", {"Frog", "Sparrow", "Dog", "Whale"}, "Frog"},
         {"Which gland is often called the master gland?", {"Pituitary", "Thyroid", "Adrenal", "Pancreas"}, "Pituitary"},
         {"Which organ produces insulin?", {"Pancreas", "Liver", "Kidney", "Thyroid"}, "Pancreas"},

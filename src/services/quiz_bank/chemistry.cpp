@@ -5,7 +5,7 @@
 QList<QuizQuestion> QuizService::_getChemistryQuestions()
 {
     return {
-        {"What is the chemical symbol for water?", {"H2O", "CO2", "O2", "NaCl"}, "H2O"},
+        {"What is the chemical formula for water?", {"H2O", "CO2", "O2", "NaCl"}, "H2O"},
         {"What is the pH value of pure water?", {"7", "1", "14", "0"}, "7"},
         {"What is the chemical symbol for gold?", {"Au", "Ag", "Gd", "Go"}, "Au"},
         {"Which of these is a chemical change?", {"Burning paper", "Melting ice", "Dissolving sugar in water", "Breaking glass"}, "Burning paper"},
@@ -15,7 +15,7 @@ QList<QuizQuestion> QuizService::_getChemistryQuestions()
         {"Which element has the lowest atomic mass?", {"Hydrogen", "Helium", "Lithium", "Oxygen"}, "Hydrogen"},
         {"Which of these is a noble gas?", {"Argon", "Nitrogen", "Chlorine", "Oxygen"}, "Argon"},
         {"What is the chemical formula of carbon dioxide?", {"CO2", "CO", "C2O", "CO3"}, "CO2"},
-        {"A solution with a pH below 7 is described as what?", {"Acidic", "Basic", "Neutral", "Alkaline"}, "Acidic"},
+        {"A solution with a pH below 7 is described as what?", {"Acidic", "Basic", "Neutral", "Saturated"}, "Acidic"},
         {"What is the largest number of electrons the first shell (K shell) of an atom can hold?", {"2", "8", "18", "32"}, "2"},
         {"Which acid is found in the human stomach?", {"Hydrochloric acid", "Sulphuric acid", "Nitric acid", "Acetic acid"}, "Hydrochloric acid"},
         {"Which two substances are needed for iron to rust?", {"Oxygen and water", "Carbon dioxide and water", "Nitrogen and oxygen", "Hydrogen and salt"}, "Oxygen and water"},

@@ -53,7 +53,7 @@ QList<QuizQuestion> QuizService::_getEconomicsQuestions()
         {"What is it called when more people work on a farm than are needed, so that some add nothing to output?",
          {"Disguised unemployment", "Seasonal unemployment", "Frictional unemployment", "Educated unemployment"}, "Disguised unemployment"},
         {"What is per capita income?", {"Average income per person", "Total income of a country", "Income of the government", "Income from exports"}, "Average income per person"},
-        {"Under MGNREGA, at least how many days of paid work a year is each rural household guaranteed?",
-         {"100 days", "50 days", "150 days", "365 days"}, "100 days"},
+        {"Under MGNREGA as enacted in 2005, at least how many days of paid work a year was each rural household guaranteed?",
+         {"100 days", "50 days", "200 days", "365 days"}, "100 days"},
     };
 }

@@ -24,7 +24,7 @@ QList<QuizQuestion> QuizService::_getPhysicsQuestions()
         {"Which expression gives the kinetic energy of a body of mass m moving at speed v?", {"mv²/2", "mgh", "mv", "ma"}, "mv²/2"},
         {"A body covers 100 m in 20 s at a constant speed. What is its speed?", {"5 m/s", "2 m/s", "20 m/s", "0.2 m/s"}, "5 m/s"},
         {"Which particle carries a negative charge?", {"Electron", "Proton", "Neutron", "Nucleus"}, "Electron"},
-        {"What happens to the resistance of a metal wire when only its length is doubled?", {"It doubles", "It halves", "It is unchanged", "It quadruples"}, "It doubles"},
+        {"What happens to the resistance of a metal wire when its length is doubled and its thickness stays the same?", {"It doubles", "It halves", "It is unchanged", "It quadruples"}, "It doubles"},
         {"What is the splitting of white light into its colours by a prism called?", {"Dispersion", "Reflection", "Diffraction", "Polarisation"}, "Dispersion"},
         {"How is pressure defined?", {"Force per unit area", "Force times area", "Mass per unit volume", "Work per unit time"}, "Force per unit area"},
         {"What is 0 K (absolute zero) in degrees Celsius, approximately?", {"-273°C", "0°C", "-100°C", "273°C"}, "-273°C"},
