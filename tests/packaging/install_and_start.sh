@@ -54,7 +54,8 @@ app=$!
 
 window=""
 for _ in $(seq 1 100); do
-    window=$(xdotool search --onlyvisible --name '^Brevia$' 2>/dev/null | head -1 || true)
+    # By process as well: other programs may share a busy machine's displays.
+    window=$(xdotool search --all --pid "$app" --onlyvisible --name '^Brevia$' 2>/dev/null | head -1 || true)
     [ -n "$window" ] && break
     kill -0 "$app" 2>/dev/null || fail "the installed program ended before its window appeared"
     sleep 0.3
@@ -65,7 +66,9 @@ echo "window $window titled \"$(xdotool getwindowname "$window")\""
 classes=$(xprop -id "$window" WM_CLASS)
 echo "$classes"
 grep -q "\"$wm_class\"" <<<"$classes" || fail "StartupWMClass=$wm_class is not the window's class: $classes"
-xprop -id "$window" _NET_WM_ICON | grep -q '_NET_WM_ICON(CARDINAL) = ' || fail "the window has no icon"
+# Qt hands the window manager the sizes it sees fit; the 48 px one is always among them.
+icons=$(xprop -id "$window" _NET_WM_ICON)
+grep -q "Icon (48 x 48)" <<<"$icons" || fail "the window has no icon"
 
 # Wait for the home screen's QML to load as well, then look at what was read.
 sleep 5
