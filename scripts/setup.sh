@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, running and testing Brevia need.
-# Does nothing when they are all present already.
+# Installs the Debian packages that building, running and testing Brevia need,
+# and any more named as arguments. Does nothing when they are all present already.
 set -euo pipefail
 
 packages=(
@@ -13,6 +13,8 @@ packages=(
   libgl-dev rapidjson-dev
   fonts-roboto fonts-material-design-icons-iconfont
   xvfb xauth dbus dbus-x11 at-spi2-core python3-pyatspi
+  librsvg2-bin desktop-file-utils appstream dpkg-dev file lintian xdotool x11-utils
+  "$@"
 )
 
 missing=()
