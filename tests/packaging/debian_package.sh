@@ -19,7 +19,7 @@ dpkg-deb --field "$deb" Package Version Section Depends
 
 depends=$(dpkg-deb --field "$deb" Depends | tr -d ' ' | tr ',' '\n' | sed 's/(.*//')
 qml_packages=$("$@" 2>&1)
-for package in $qml_packages libqt6core6 libqt6quick6 libqt6quickcontrols2-6 libc6; do
+for package in $qml_packages qt6-qpa-plugins libqt6core6 libqt6quick6 libqt6quickcontrols2-6 libc6; do
     grep -qx "$package" <<<"$depends" || fail "Depends lacks $package"
 done
 
