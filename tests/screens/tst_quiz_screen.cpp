@@ -21,7 +21,10 @@ namespace {
 struct FakeClock
 {
     Timestamp now = Timestamp(seconds(1'700'000'000));
-    Clock clock() { return [this] { return now; }; }
+    Clock clock()
+    {
+        return {[this] { return now; }, [this] { return now.time_since_epoch(); }};
+    }
 };
 
 // Opens a quiz on `subject` with a seeded order and the fake clock, and waits

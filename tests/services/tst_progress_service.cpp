@@ -1,5 +1,6 @@
 #include "preferences_store.h"
 #include "progress_service.h"
+#include "stored_timestamp.h"
 #include "test_support.h"
 
 #include <QCoreApplication>
@@ -119,7 +120,7 @@ void TestProgressService::encodesTheStoredForm()
 {
     QFETCH(QuizAttempt, attempt);
     QFETCH(QString, text);
-    QCOMPARE(ProgressService::encodeAttempt(attempt), text);
+    QCOMPARE(StoredAttempt::encode(attempt), text);
 }
 
 void TestProgressService::decodesWhatItEncodes_data()
@@ -138,7 +139,7 @@ void TestProgressService::decodesWhatItEncodes_data()
 void TestProgressService::decodesWhatItEncodes()
 {
     QFETCH(QuizAttempt, attempt);
-    QCOMPARE(ProgressService::decodeAttempt(ProgressService::encodeAttempt(attempt)), attempt);
+    QCOMPARE(StoredAttempt::decode(StoredAttempt::encode(attempt)), attempt);
 }
 
 void TestProgressService::parsesTimestamps_data()
@@ -166,7 +167,7 @@ void TestProgressService::parsesTimestamps()
 {
     QFETCH(QString, text);
     QFETCH(std::optional<Timestamp>, expected);
-    QCOMPARE(ProgressService::parseTimestamp(text), expected);
+    QCOMPARE(StoredTimestamp::parse(text), expected);
 }
 
 void TestProgressService::decodeIsStrict_data()
@@ -197,14 +198,14 @@ void TestProgressService::decodeIsStrict_data()
 void TestProgressService::decodeIsStrict()
 {
     QFETCH(QString, text);
-    QVERIFY_THROWS_EXCEPTION(AttemptDecodeError, ProgressService::decodeAttempt(text));
+    QVERIFY_THROWS_EXCEPTION(AttemptDecodeError, StoredAttempt::decode(text));
 }
 
 void TestProgressService::decodeIgnoresExtraMembersAndTheirOrder()
 {
     const QString text =
         R"({"timeSpent":312,"extra":{"nested":[1,2.5,"x"]},"timestamp":"2025-01-31T14:05:09.120","totalQuestions":30,"score":25,"subject":"Physics","more":null})";
-    QCOMPARE(ProgressService::decodeAttempt(text),
+    QCOMPARE(StoredAttempt::decode(text),
              attempt("Physics", 25, 30, utc(2025, 1, 31, 8, 35, 9, 120000), seconds(312)));
 }
 
@@ -275,7 +276,7 @@ void TestProgressService::savesInQuickSuccessionAreAllKept()
     const QStringList texts = storedTexts();
     QCOMPARE(texts.size(), 100);
     for (int i = 0; i < 100; ++i)
-        QCOMPARE(ProgressService::decodeAttempt(texts[i]).subject, QString::number(i));
+        QCOMPARE(StoredAttempt::decode(texts[i]).subject, QString::number(i));
 }
 
 void TestProgressService::oneBadTextFailsTheWholeReadAndStays_data()
@@ -290,8 +291,8 @@ void TestProgressService::oneBadTextFailsTheWholeReadAndStays_data()
 void TestProgressService::oneBadTextFailsTheWholeReadAndStays()
 {
     QFETCH(QString, bad);
-    const QStringList stored{ProgressService::encodeAttempt(attempt("Physics", 1, 2)), bad,
-                             ProgressService::encodeAttempt(attempt("Biology", 1, 2))};
+    const QStringList stored{StoredAttempt::encode(attempt("Physics", 1, 2)), bad,
+                             StoredAttempt::encode(attempt("Biology", 1, 2))};
     PreferencesStore *store = obtainStore();
     QVERIFY(store);
     QVERIFY(waitFor(store->setStringList(ProgressService::attemptsKey, stored)));
