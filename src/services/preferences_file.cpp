@@ -8,6 +8,9 @@
 #include <cstring>
 #include <optional>
 
+// The file is read and written with RapidJSON, straight from and into QString's
+// UTF-16: QJsonDocument took about twice as long to load and to save a record
+// of 10,000 attempts (bench/README.md).
 using JsonText::Utf16;
 
 namespace {
