@@ -18,10 +18,15 @@ export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
 mkdir -p build-fuzz/findings
 for target in preferences_file stored_attempt saved_run; do
   corpus="build-fuzz/corpus/$target"
+  log="build-fuzz/$target.log"
   mkdir -p "$corpus"
-  echo "Fuzzing $target for ${seconds}s"
-  build-fuzz/fuzz_$target -max_total_time="$seconds" -max_len=8192 -timeout=10 -rss_limit_mb=2048 \
-    -print_final_stats=1 -artifact_prefix="build-fuzz/findings/$target-" \
-    "$corpus" "tests/fuzz/corpus/$target" "tests/fuzz/regressions/$target" 2>&1 \
-    | grep -v '^#[0-9]*.*\(NEW\|REDUCE\|pulse\)' || { echo "fuzz_$target found a fault" >&2; exit 1; }
+  echo "Fuzzing $target for ${seconds}s (log: $log)"
+  if ! build-fuzz/fuzz_$target -max_total_time="$seconds" -max_len=8192 -timeout=10 -rss_limit_mb=2048 \
+      -print_final_stats=1 -artifact_prefix="build-fuzz/findings/$target-" \
+      "$corpus" "tests/fuzz/corpus/$target" "tests/fuzz/regressions/$target" >"$log" 2>&1; then
+    tail -n 60 "$log" >&2
+    echo "fuzz_$target found a fault; the input is in build-fuzz/findings" >&2
+    exit 1
+  fi
+  grep -E '^(Done|stat::(number_of_executed_units|new_units_added|peak_rss_mb))' "$log"
 done
