@@ -36,12 +36,14 @@ qint64 offsetAt(const QTimeZone &zone, qint64 utcMsecs)
 //   clocks back:      03:00 → 02:00   02:30 shows twice: the first time counts
 qint64 instantOf(const QTimeZone &zone, qint64 local)
 {
+    // Taken at the earlier offset, a time is the earlier of the two instants,
+    // so where that fits there is no earlier one to look for.
     constexpr qint64 day = 24 * 3600 * 1000;
     const qint64 before = offsetAt(zone, local - day);
-    const qint64 after = offsetAt(zone, local + day);
     const qint64 first = local - before;
-    if (before == after || offsetAt(zone, first) == before)
+    if (offsetAt(zone, first) == before)
         return first;
+    const qint64 after = offsetAt(zone, local + day);
     const qint64 second = local - after;
     if (offsetAt(zone, second) == after)
         return second;
