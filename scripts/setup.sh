@@ -11,6 +11,7 @@ packages=(
   qml6-module-qtqml qml6-module-qtqml-models
   qml6-module-qt5compat-graphicaleffects qml6-module-qttest
   libgl-dev rapidjson-dev
+  clang libclang-rt-14-dev tzdata
   fonts-roboto fonts-material-design-icons-iconfont
   xvfb xauth dbus dbus-x11 at-spi2-core python3-pyatspi
   librsvg2-bin desktop-file-utils appstream dpkg-dev file lintian xdotool x11-utils

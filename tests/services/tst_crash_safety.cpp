@@ -1,3 +1,4 @@
+#include "clock.h"
 #include "console.h"
 #include "preferences_store.h"
 #include "progress_service.h"

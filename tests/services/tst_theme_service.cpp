@@ -21,7 +21,7 @@ private slots:
     void startsLightAndNotifiesOnceLoaded();
     void toggleFlipsAtOnceAndNotifiesAfterTheWrite();
     void togglesInQuickSuccessionEachNotifyAfterTheirWrite();
-    void nonBooleanStoredIsOverwrittenByTheNextToggle();
+    void nonBooleanStoredIsSetAsideAndTheThemeLoadsLight();
     void withoutAStoreTogglesNotifyOnTheNextTurnAndWriteNothing();
     void toggleWhileLoadingIsReplacedByTheStoredChoice();
     void failedWriteDoesNotNotify();
@@ -130,19 +130,20 @@ void TestThemeService::togglesInQuickSuccessionEachNotifyAfterTheirWrite()
     QCOMPARE(seen, (QList<bool>{true, true, true, false}));
 }
 
-void TestThemeService::nonBooleanStoredIsOverwrittenByTheNextToggle()
+void TestThemeService::nonBooleanStoredIsSetAsideAndTheThemeLoadsLight()
 {
+    // The store sets a value of another type aside when it loads (a file beside
+    // it keeps the value): the theme loads as never chosen.
     QVERIFY(TestSupport::writeStoreFile(R"({"is_dark_mode":"yes"})"));
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Loading the theme choice failed"));
     ThemeService service;
     QSignalSpy changed(&service, &ThemeService::changed);
     QVERIFY(settle());
-    QCOMPARE(changed.count(), 0);
+    QCOMPARE(changed.count(), 1);
     QVERIFY(!service.isDarkMode());
 
     QFuture<void> toggle = service.toggleTheme();
     QVERIFY(waitFor(toggle));
-    QCOMPARE(changed.count(), 1);
+    QCOMPARE(changed.count(), 2);
     QVERIFY(service.isDarkMode());
     QCOMPARE(TestSupport::readStoreFile().value("is_dark_mode"), QJsonValue(true));
 }
