@@ -20,6 +20,12 @@ Page {
     // The screen fills the window's width as the home screen's body.
     readonly property int columns: screenState.columnsForWidth(width)
 
+    // The grid has the keys whenever the home screen is on top, also after the
+    // random button or the drawer had them.
+    function takeKeys() {
+        grid.forceActiveFocus()
+    }
+
     function openSubject(index) {
         const entry = screenState.subjects[index]
         root.openQuiz(entry.name, entry.color)
@@ -131,6 +137,8 @@ Page {
         Material.background: root.primaryColor
         Material.foreground: "#FFFFFF"
         Material.elevation: 6
+        // Tab reaches it; a click leaves the keys with the grid.
+        focusPolicy: Qt.TabFocus
         text: qsTr("Start Random Quiz")
 
         Accessible.name: text

@@ -24,19 +24,27 @@ Page {
     readonly property color barColor: hasWindowColors ? appWindow.colors.surface : Material.background
     readonly property color primary: hasWindowColors ? appWindow.colors.primary : ThemeService.currentTheme.primary
 
+    // Only while this screen is on top and still: a second Enter during the push
+    // must not open a second screen.
+    readonly property bool onTop: root.StackView.view !== null && root.StackView.view.currentItem === root
+                                  && !root.StackView.view.busy
+
     function openQuiz(subject: string, color: color) {
-        if (root.StackView.view)
+        if (root.onTop)
             root.StackView.view.push(quizScreen, { subject: subject, color: color })
     }
 
     function openProgress() {
+        if (!root.onTop)
+            return
         navigation.close()
-        if (root.StackView.view)
-            root.StackView.view.push(progressScreen)
+        root.StackView.view.push(progressScreen)
     }
 
-    // The courses grid takes the keys whenever this screen is on top.
-    StackView.onActivated: coursesScreen.forceActiveFocus()
+    // The courses grid takes the keys whenever this screen comes back on top,
+    // whatever had them before it was covered.
+    StackView.onActivating: coursesScreen.takeKeys()
+    StackView.onActivated: coursesScreen.takeKeys()
 
     Component {
         id: quizScreen
@@ -135,7 +143,8 @@ Page {
         // The menu button is the way in; a stray drag across the grid is not.
         interactive: opened
         focus: true
-        onClosed: coursesScreen.forceActiveFocus()
+        // A screen pushed from the drawer has the keys by now; they stay with it.
+        onClosed: if (root.StackView.view === null || root.StackView.view.currentItem === root) coursesScreen.takeKeys()
 
         ListView {
             id: items

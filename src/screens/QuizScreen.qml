@@ -72,6 +72,8 @@ Page {
     }
 
     focus: true
+    // The keys come at the start of the push, so none reaches the screen below.
+    StackView.onActivating: forceActiveFocus()
     StackView.onActivated: forceActiveFocus()
 
     QuizScreenState {
