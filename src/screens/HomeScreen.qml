@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
+import QtQuick.Controls.Material.impl
 import QtQuick.Layouts
 import QtQml.Models
 import Brevia
@@ -23,6 +24,9 @@ Page {
     readonly property bool hasWindowColors: appWindow !== null && appWindow.colors !== undefined
     readonly property color barColor: hasWindowColors ? appWindow.colors.surface : Material.background
     readonly property color primary: hasWindowColors ? appWindow.colors.primary : ThemeService.currentTheme.primary
+    // The drawer's surface and dim, passing with the theme.
+    readonly property color drawerColor: hasWindowColors ? appWindow.colors.dialog : Material.dialogColor
+    readonly property color dimColor: hasWindowColors ? appWindow.colors.dim : Material.backgroundDimColor
 
     // Only while this screen is on top and still: a second Enter during the push
     // must not open a second screen.
@@ -143,6 +147,31 @@ Page {
         // The menu button is the way in; a stray drag across the grid is not.
         interactive: opened
         focus: true
+
+        background: Item {
+            // Casts the shadow; the surface above it is drawn even where shader
+            // effects are not.
+            Rectangle {
+                anchors.fill: parent
+                color: root.drawerColor
+                layer.enabled: navigation.position > 0
+                layer.effect: ElevationEffect {
+                    elevation: navigation.Material.elevation
+                    fullHeight: true
+                }
+            }
+            Rectangle {
+                anchors.fill: parent
+                color: root.drawerColor
+            }
+        }
+
+        Overlay.modal: Rectangle {
+            color: root.dimColor
+            Behavior on opacity {
+                NumberAnimation { duration: 150 }
+            }
+        }
         // A screen pushed from the drawer has the keys by now; they stay with it.
         onClosed: if (root.StackView.view === null || root.StackView.view.currentItem === root) coursesScreen.takeKeys()
 

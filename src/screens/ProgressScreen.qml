@@ -391,16 +391,11 @@ Page {
         }
     }
 
-    Dialog {
+    AppDialog {
         id: clearDialog
         objectName: "clearDialog"
 
         title: "Clear Progress Data"
-        parent: Overlay.overlay
-        anchors.centerIn: parent
-        width: Math.min(420, parent ? parent.width - 48 : 420)
-        modal: true
-        focus: true
         // A click outside closes the dialog without an answer, which counts as no.
         closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
 

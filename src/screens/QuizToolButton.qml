@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
+import Brevia
 
 // An icon button of the quiz's top bar. Screen readers get the plain label; the
 // tooltip adds the key that does the same.
@@ -15,6 +16,7 @@ ToolButton {
 
     // The screen keeps the focus, so its keys work whatever was clicked last.
     focusPolicy: Qt.NoFocus
+    hoverEnabled: true
 
     contentItem: Text {
         text: control.iconName
@@ -26,9 +28,11 @@ ToolButton {
         Accessible.ignored: true
     }
 
-    ToolTip.visible: hovered
-    ToolTip.delay: 500
-    ToolTip.text: keyHint.length > 0 ? label + " (" + keyHint + ")" : label
+    AppToolTip {
+        visible: control.hovered
+        delay: 500
+        text: control.keyHint.length > 0 ? control.label + " (" + control.keyHint + ")" : control.label
+    }
 
     Accessible.role: Accessible.Button
     Accessible.name: label

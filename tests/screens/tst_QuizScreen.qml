@@ -350,7 +350,7 @@ TestCase {
         const f = openQuiz("Physics", false, 1)
         const back = child(f, "backButton")
         compare(back.Accessible.name, "Back")
-        compare(back.ToolTip.text, "Back (Esc)")
+        compare(findChild(back, "toolTip").text, "Back (Esc)")
         if (data.how === "click")
             mouseClick(back)
         else if (data.how === "escape")
@@ -380,7 +380,7 @@ TestCase {
         const quiz = f.quiz
         const quitAction = child(f, "quitButton")
         compare(quitAction.Accessible.name, "Quit Quiz")
-        compare(quitAction.ToolTip.text, "Quit Quiz")
+        compare(findChild(quitAction, "toolTip").text, "Quit Quiz")
         mouseClick(quitAction)
         const dialog = child(f, "quitDialog")
         tryCompare(dialog, "opened", true)
