@@ -83,6 +83,17 @@ ApplicationWindow {
 
     NoticeQueue { id: notices }
 
+    // How far above the bottom edge a one-line notice reaches, with a gap above
+    // it, so that screens can keep their controls out from under it.
+    readonly property real noticeTop: Math.ceil(height / 10 + noticeMetrics.height + 28 + 8)
+    // The room under a notice, down to the bottom edge, with a gap below it.
+    readonly property real belowNotice: Math.floor(height / 10 - 4)
+
+    FontMetrics {
+        id: noticeMetrics
+        font: noticeText.font
+    }
+
 
     StackView {
         id: stack
