@@ -142,9 +142,9 @@ Page {
         text: qsTr("Start Random Quiz")
 
         Accessible.name: text
-        ToolTip.visible: hovered || visualFocus
-        ToolTip.delay: 800
-        ToolTip.text: qsTr("Start a quiz on a subject picked at random (Enter or Space)")
+        Accessible.description: qsTr("Enter or Space")
+        Keys.onReturnPressed: clicked()
+        Keys.onEnterPressed: clicked()
 
         contentItem: Row {
             spacing: 12

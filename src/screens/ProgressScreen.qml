@@ -106,7 +106,7 @@ Page {
                 objectName: "backButton"
                 iconName: "arrow_back"
                 label: "Back"
-                keyHint: "Esc"
+                keyHint: "Escape"
                 onClicked: root.goBack()
             }
             Label {

@@ -149,7 +149,7 @@ Page {
                 objectName: "backButton"
                 iconName: "arrow_back"
                 label: "Back"
-                keyHint: "Esc"
+                keyHint: "Escape"
                 iconColor: root.accent
                 onClicked: root.goBack()
             }

@@ -3,8 +3,8 @@ import QtQuick.Controls
 import QtQuick.Controls.Material
 import Brevia
 
-// An icon button of the quiz's top bar. Screen readers get the plain label; the
-// tooltip adds the key that does the same.
+// An icon button of a top bar. Its tooltip is its label; screen readers also
+// hear the key that does the same.
 ToolButton {
     id: control
 
@@ -31,11 +31,12 @@ ToolButton {
     AppToolTip {
         visible: control.hovered
         delay: 500
-        text: control.keyHint.length > 0 ? control.label + " (" + control.keyHint + ")" : control.label
+        text: control.label
     }
 
     Accessible.role: Accessible.Button
     Accessible.name: label
+    Accessible.description: keyHint.length > 0 ? "Key: " + keyHint : ""
     Accessible.ignored: !visible
     Accessible.onPressAction: control.clicked()
 }

@@ -64,12 +64,9 @@ AbstractButton {
 
     Accessible.role: Accessible.Button
     Accessible.name: name
-    Accessible.description: quizCount
+    // The keys are told here rather than in a tooltip, which would cover the heading.
+    Accessible.description: qsTr("%1. Arrow keys move between subjects; Enter or Space opens one.").arg(quizCount)
     Accessible.onPressAction: card.clicked()
-
-    ToolTip.visible: hovered
-    ToolTip.delay: 800
-    ToolTip.text: qsTr("Start the %1 quiz. Arrow keys move between subjects; Enter or Space opens one.").arg(name)
 
     background: Item {
         SoftShadow {

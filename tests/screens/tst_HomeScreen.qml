@@ -240,6 +240,20 @@ TestCase {
         tryCompare(stack(), "depth", 1)
     }
 
+    // Tab leads from the grid to "Start Random Quiz", which Enter presses.
+    function test_tabReachesTheRandomButton() {
+        verifyGridHasFocus()
+        const button = findChild(home(), "randomQuizButton")
+        keyClick(Qt.Key_Tab)
+        tryVerify(() => button.activeFocus)
+        keyClick(Qt.Key_Return)
+        tryCompare(stack(), "depth", 2)
+        waitForTop("quizScreen")
+        keyClick(Qt.Key_Escape)
+        tryCompare(stack(), "depth", 1)
+        verifyGridHasFocus()
+    }
+
     function test_subjectOpensItsQuiz() {
         home().courses.openQuiz("Physics", "#FF9800")
         tryCompare(stack(), "depth", 2)

@@ -353,7 +353,7 @@ TestCase {
         const f = openQuiz("Physics", false, 1)
         const back = child(f, "backButton")
         compare(back.Accessible.name, "Back")
-        compare(findChild(back, "toolTip").text, "Back (Esc)")
+        compare(findChild(back, "toolTip").text, "Back")
         if (data.how === "click")
             mouseClick(back)
         else if (data.how === "escape")
@@ -768,7 +768,9 @@ TestCase {
         const showAnswer = child(f, "showAnswerButton")
         compare(showAnswer.Accessible.role, Accessible.Button)
         compare(showAnswer.Accessible.name, "Show Answer")
-        compare(findChild(showAnswer, "toolTip").text, "Show Answer (H)")
+        // The key that does the same is told to screen readers, not in the tooltip.
+        compare(showAnswer.Accessible.description, "Key: H")
+        compare(child(f, "backButton").Accessible.description, "Key: Escape")
 
         const first = tile(f, 0)
         compare(first.Accessible.role, Accessible.Button)

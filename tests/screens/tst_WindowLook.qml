@@ -204,6 +204,7 @@ TestCase {
         const rows = []
         for (const dark of [false, true]) {
             const theme = dark ? "dark" : "light"
+            rows.push({ tag: "Show Answer, " + theme, dark: dark, screen: "quiz", control: "showAnswerButton", text: "Show Answer" })
             rows.push({ tag: "Quit Quiz, " + theme, dark: dark, screen: "quiz", control: "quitButton", text: "Quit Quiz" })
             rows.push({ tag: "Clear Progress Data, " + theme, dark: dark, screen: "progress", control: "clearButton", text: "Clear Progress Data" })
         }
