@@ -82,7 +82,7 @@ Page {
             cellHeight: cardHeight + 12
             model: root.screenState.subjects
             boundsBehavior: Flickable.StopAtBounds
-            ScrollBar.vertical: ScrollBar {}
+            ScrollBar.vertical: AppScrollBar {}
 
             Keys.onPressed: event => {
                 keyboardInUse = true

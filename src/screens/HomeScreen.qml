@@ -24,9 +24,11 @@ Page {
     readonly property bool hasWindowColors: appWindow !== null && appWindow.colors !== undefined
     readonly property color barColor: hasWindowColors ? appWindow.colors.surface : Material.background
     readonly property color primary: hasWindowColors ? appWindow.colors.primary : ThemeService.currentTheme.primary
-    // The drawer's surface and dim, passing with the theme.
+    // The drawer's surface, dim, ink and divider, passing with the theme.
     readonly property color drawerColor: hasWindowColors ? appWindow.colors.dialog : Material.dialogColor
     readonly property color dimColor: hasWindowColors ? appWindow.colors.dim : Material.backgroundDimColor
+    readonly property color rippleColor: hasWindowColors ? appWindow.colors.ripple : Material.rippleColor
+    readonly property color dividerColor: hasWindowColors ? appWindow.colors.divider : Material.dividerColor
 
     // Only while this screen is on top and still: a second Enter during the push
     // must not open a second screen.
@@ -108,11 +110,28 @@ Page {
         leftPadding: 16
         rightPadding: 16
         focusPolicy: Qt.StrongFocus
+        hoverEnabled: true
         Accessible.role: Accessible.MenuItem
         Accessible.name: text
         Accessible.onPressAction: item.clicked()
         Keys.onReturnPressed: item.clicked()
         Keys.onEnterPressed: item.clicked()
+
+        // The style's look, in the window's animated ink.
+        background: Rectangle {
+            implicitHeight: item.Material.delegateHeight
+            color: "transparent"
+
+            Ripple {
+                width: parent.width
+                height: parent.height
+                clip: visible
+                pressed: item.pressed
+                anchor: item
+                active: item.enabled && (item.down || item.visualFocus || item.hovered)
+                color: root.rippleColor
+            }
+        }
 
         contentItem: RowLayout {
             spacing: 32
@@ -225,8 +244,14 @@ Page {
                     onClicked: root.openProgress()
                 }
                 MenuSeparator {
+                    objectName: "divider"
                     width: items.width
                     focusPolicy: Qt.NoFocus
+                    contentItem: Rectangle {
+                        implicitWidth: 200
+                        implicitHeight: 1
+                        color: root.dividerColor
+                    }
                 }
                 DrawerItem {
                     objectName: "themeItem"

@@ -145,7 +145,7 @@ Page {
         boundsBehavior: Flickable.DragOverBounds
         flickableDirection: Flickable.VerticalFlick
         // The one unit of padding that keeps a short page pullable is no reason for a bar.
-        ScrollBar.vertical: ScrollBar {
+        ScrollBar.vertical: AppScrollBar {
             policy: page.contentHeight > page.height + 1.5 ? ScrollBar.AsNeeded : ScrollBar.AlwaysOff
         }
 

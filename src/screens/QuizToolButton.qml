@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
+import QtQuick.Controls.Material.impl
 import Brevia
 
 // An icon button of a top bar. Its tooltip is its label; screen readers also
@@ -26,6 +27,27 @@ ToolButton {
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
         Accessible.ignored: true
+    }
+
+    readonly property var windowColors: ApplicationWindow.window && ApplicationWindow.window.colors
+                                        ? ApplicationWindow.window.colors : null
+
+    // The style's ripple, in the window's animated ink.
+    background: Ripple {
+        implicitWidth: control.Material.touchTarget
+        implicitHeight: control.Material.touchTarget
+
+        readonly property bool square: control.contentItem.width <= control.contentItem.height
+
+        x: (parent.width - width) / 2
+        y: (parent.height - height) / 2
+        clip: !square
+        width: square ? parent.height / 2 : parent.width
+        height: square ? parent.height / 2 : parent.height
+        pressed: control.pressed
+        anchor: control
+        active: control.enabled && (control.down || control.visualFocus || control.hovered)
+        color: control.windowColors ? control.windowColors.ripple : control.Material.rippleColor
     }
 
     AppToolTip {

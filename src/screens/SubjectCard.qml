@@ -68,6 +68,9 @@ AbstractButton {
     Accessible.description: qsTr("%1. Arrow keys move between subjects; Enter or Space opens one.").arg(quizCount)
     Accessible.onPressAction: card.clicked()
 
+    readonly property var windowColors: ApplicationWindow.window && ApplicationWindow.window.colors
+                                        ? ApplicationWindow.window.colors : null
+
     background: Item {
         SoftShadow {
             color: card.withOpacity(card.subjectColor, 0.1)
@@ -87,7 +90,7 @@ AbstractButton {
             anchor: card
             pressed: card.pressed
             active: card.down || card.hovered
-            color: card.Material.rippleColor
+            color: card.windowColors ? card.windowColors.ripple : card.Material.rippleColor
         }
         Rectangle {
             objectName: "focusRing"

@@ -309,4 +309,73 @@ TestCase {
             sampleToggle([spot, surface, title], () => ThemeService.toggleTheme())
         verify(dialog.opened)
     }
+
+    function rgba(colour) {
+        testCase.colorProbe = colour
+        const c = testCase.colorProbe
+        return [Math.round(c.r * 255), Math.round(c.g * 255), Math.round(c.b * 255), Math.round(c.a * 255)]
+    }
+
+    // Colours the style derives from its theme but draws only now and then (the
+    // ink of a hovered item or button, the divider, the scroll bar) pass with
+    // the others too: every value sampled during a toggle lies between the two
+    // themes' values, and some lie strictly between.
+    function test_derivedColoursPass() {
+        openDrawer()
+        const drawer = home().drawer
+        const themeItem = findChild(drawer.contentItem, "themeItem")
+        const separator = findChild(drawer.contentItem, "divider")
+        verify(separator)
+        const grid = findChild(home().courses, "subjectGrid")
+        const menuButton = findChild(home(), "menuButton")
+        const watched = [
+            { what: "the drawer item's ink", get: () => themeItem.background.children[0].color },
+            { what: "the top bar button's ink", get: () => menuButton.background.color },
+            { what: "the divider", get: () => separator.contentItem.color },
+            { what: "the scroll bar", get: () => grid.ScrollBar.vertical.contentItem.color },
+        ]
+        for (let round = 0; round < 2; ++round) {
+            const begin = watched.map(w => rgba(w.get()))
+            const samples = []
+            ThemeService.toggleTheme()
+            const began = Date.now()
+            while (Date.now() - began < 1200) {
+                samples.push(watched.map(w => rgba(w.get())))
+                wait(5)
+            }
+            const end = watched.map(w => rgba(w.get()))
+            for (let k = 0; k < watched.length; ++k) {
+                verify(begin[k].join() !== end[k].join(), watched[k].what + " differs between the themes")
+                let between = 0
+                for (const sample of samples) {
+                    for (let i = 0; i < 4; ++i) {
+                        const low = Math.min(begin[k][i], end[k][i])
+                        const high = Math.max(begin[k][i], end[k][i])
+                        verify(sample[k][i] >= low - 1 && sample[k][i] <= high + 1,
+                               watched[k].what + ": " + sample[k] + " outside " + begin[k] + " .. " + end[k])
+                    }
+                    if (Math.abs(sample[k][0] - begin[k][0]) > 8 && Math.abs(sample[k][0] - end[k][0]) > 8)
+                        ++between
+                }
+                verify(between > 0, watched[k].what + " passes through values between the themes")
+            }
+        }
+    }
+
+    // The window's own copies of the style's colours are the style's values in
+    // each theme; only the dark dim is black, where the style's would lighten.
+    function test_derivedColoursAreTheStyles() {
+        for (const dark of [false, true]) {
+            setDark(dark)
+            const style = dark ? darkStyle.Material : lightStyle.Material
+            const theme = window.theme
+            const pairs = [["dialog", style.dialogColor], ["toolTip", style.tooltipColor], ["ripple", style.rippleColor],
+                           ["divider", style.dividerColor], ["scrollBar", style.scrollBarColor],
+                           ["scrollBarHovered", style.scrollBarHoveredColor], ["scrollBarPressed", style.scrollBarPressedColor]]
+            for (const [name, value] of pairs)
+                compare(rgba(theme[name]).join(), rgba(value).join(), name + (dark ? ", dark" : ", light"))
+            compare(rgba(theme.dim).join(), rgba(dark ? "#99000000" : style.backgroundDimColor).join(), "dim")
+            compare(rgba(window.colors.dim).join(), rgba(theme.dim).join(), "the window's dim has settled")
+        }
+    }
 }
