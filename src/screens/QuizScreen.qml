@@ -316,12 +316,16 @@ Page {
                     boundsBehavior: Flickable.StopAtBounds
                     model: quizState.currentOptions
 
+                    // The tiles make way for a scroll bar that is shown.
+                    readonly property real barRoom: ScrollBar.vertical && ScrollBar.vertical.policy === ScrollBar.AlwaysOn
+                                                    ? ScrollBar.vertical.width : 0
+
                     delegate: QuizOptionTile {
                         required property string modelData
                         required property int index
                         objectName: "option" + index
                         x: 4
-                        width: ListView.view.width - 8
+                        width: ListView.view.width - 8 - ListView.view.barRoom
                         quiz: root.quiz
                         option: modelData
                         responds: root.interactive && root.quiz.optionsRespond
