@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Controls.impl
 import QtQuick.Controls.Material
 import QtQuick.Controls.Material.impl
+import Brevia
 
 // A modal dialog centred in the window, on the theme's dialog surface over the
 // theme's dim. Both come from the window's animated colours, so they pass with
@@ -12,8 +13,12 @@ Dialog {
 
     readonly property var windowColors: ApplicationWindow.window && ApplicationWindow.window.colors
                                         ? ApplicationWindow.window.colors : null
-    readonly property color surfaceColor: windowColors ? windowColors.dialog : Material.dialogColor
-    readonly property color dimColor: windowColors ? windowColors.dim : Material.backgroundDimColor
+    readonly property color surfaceColor: windowColors ? windowColors.dialog : ThemeService.currentTheme.dialog
+    readonly property color dimColor: windowColors ? windowColors.dim : ThemeService.currentTheme.dim
+
+    // The style draws the button row on its dialog colour, which follows the
+    // background: the dialog's own surface, not the page's.
+    Material.background: surfaceColor
 
     parent: Overlay.overlay
     anchors.centerIn: parent

@@ -191,6 +191,8 @@ TestCase {
             compareRgb(pixelAt(image, dialogSurfacePoint(dialog)), style.dialogColor, "the dialog's surface")
             const title = dialog.header
             compareRgb(pixelAt(image, pointIn(title, 4, title.height / 2)), style.dialogColor, "the title's surface")
+            const buttons = dialog.footer
+            compareRgb(pixelAt(image, pointIn(buttons, 4, buttons.height / 2)), style.dialogColor, "the buttons' surface")
             if (data.dark)
                 verify(rgb(style.dialogColor).join() !== rgb(window.theme.background).join(), "the dialog stands apart from the page")
         }
@@ -305,8 +307,10 @@ TestCase {
         surface.what = "the dialog's surface"
         const title = pointIn(dialog.header, 4, dialog.header.height / 2)
         title.what = "the title's surface"
+        const buttons = pointIn(dialog.footer, 4, dialog.footer.height / 2)
+        buttons.what = "the buttons' surface"
         for (let round = 0; round < 2; ++round)
-            sampleToggle([spot, surface, title], () => ThemeService.toggleTheme())
+            sampleToggle([spot, surface, title, buttons], () => ThemeService.toggleTheme())
         verify(dialog.opened)
     }
 
