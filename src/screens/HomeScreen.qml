@@ -30,10 +30,9 @@ Page {
     readonly property color rippleColor: hasWindowColors ? appWindow.colors.ripple : Material.rippleColor
     readonly property color dividerColor: hasWindowColors ? appWindow.colors.divider : Material.dividerColor
 
-    // Only while this screen is on top and still: a second Enter during the push
-    // must not open a second screen.
+    // Only while this screen is on top: a second Enter during a push finds the
+    // new screen on top already and opens nothing below it.
     readonly property bool onTop: root.StackView.view !== null && root.StackView.view.currentItem === root
-                                  && !root.StackView.view.busy
 
     function openQuiz(subject: string, color: color) {
         if (root.onTop)
