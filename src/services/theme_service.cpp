@@ -24,6 +24,15 @@ Theme Theme::light()
     // Material 2's white card at elevation 1.
     theme.cardColor = QColor::fromRgba(0xFFFFFFFF);
     theme.cardElevation = 1;
+    theme.dim = QColor::fromRgba(0x99303030);
+    theme.dialog = QColor::fromRgba(0xFFFFFFFF);
+    theme.toolTip = QColor::fromRgba(0xFF616161);
+    theme.onToolTip = QColor::fromRgba(0xFFFFFFFF);
+    theme.ripple = QColor::fromRgba(0x10000000);
+    theme.divider = QColor::fromRgba(0x1E000000);
+    theme.scrollBar = QColor::fromRgba(0x40000000);
+    theme.scrollBarHovered = QColor::fromRgba(0x60000000);
+    theme.scrollBarPressed = QColor::fromRgba(0x80000000);
     return theme;
 }
 
@@ -44,6 +53,15 @@ Theme Theme::dark()
     theme.onBackground = QColor::fromRgba(0xFFFFFFFF);
     theme.cardColor = QColor::fromRgba(0xFF303030);
     theme.cardElevation = 2;
+    theme.dim = QColor::fromRgba(0x99000000);
+    theme.dialog = QColor::fromRgba(0xFF424242);
+    theme.toolTip = QColor::fromRgba(0xFF616161);
+    theme.onToolTip = QColor::fromRgba(0xFFFFFFFF);
+    theme.ripple = QColor::fromRgba(0x20FFFFFF);
+    theme.divider = QColor::fromRgba(0x1EFFFFFF);
+    theme.scrollBar = QColor::fromRgba(0x40FFFFFF);
+    theme.scrollBarHovered = QColor::fromRgba(0x60FFFFFF);
+    theme.scrollBarPressed = QColor::fromRgba(0x80FFFFFF);
     return theme;
 }
 

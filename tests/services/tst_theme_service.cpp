@@ -8,6 +8,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <array>
+
 using TestSupport::waitFor;
 
 class TestThemeService : public QObject
@@ -28,6 +30,8 @@ private slots:
     void currentThemeIsAFreshEqualValue();
     void themesHoldTheirColours_data();
     void themesHoldTheirColours();
+    void dimDarkensThePage_data();
+    void dimDarkensThePage();
 
 private:
     // Waits until the store has been delivered to everyone who asked before.
@@ -231,6 +235,31 @@ void TestThemeService::themesHoldTheirColours()
     QCOMPARE(actual, colours);
     QCOMPARE(theme.cardElevation, cardElevation);
     QCOMPARE(theme.isDark, QTest::currentDataTag() == QByteArray("dark"));
+}
+
+void TestThemeService::dimDarkensThePage_data()
+{
+    QTest::addColumn<Theme>("theme");
+    QTest::addRow("light") << Theme::light();
+    QTest::addRow("dark") << Theme::dark();
+}
+
+// The veil behind a dialog or the drawer darkens the page under it in both
+// themes, and dialogs stand apart from the page.
+void TestThemeService::dimDarkensThePage()
+{
+    QFETCH(Theme, theme);
+    const double alpha = theme.dim.alphaF();
+    QVERIFY(alpha > 0.0 && alpha < 1.0);
+    const auto veiled = [&](double dim, double page) { return alpha * dim + (1.0 - alpha) * page; };
+    const std::array<std::pair<double, double>, 3> channels{{{theme.dim.redF(), theme.background.redF()},
+                                                             {theme.dim.greenF(), theme.background.greenF()},
+                                                             {theme.dim.blueF(), theme.background.blueF()}}};
+    for (const auto &[dim, page] : channels)
+        QVERIFY2(veiled(dim, page) < page || page == 0.0, qPrintable(theme.dim.name(QColor::HexArgb)));
+    if (theme.isDark)
+        QVERIFY(theme.dialog != theme.background);
+    QCOMPARE(theme.toolTip.alpha(), 255);
 }
 
 QTEST_GUILESS_MAIN(TestThemeService)
