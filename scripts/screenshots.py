@@ -10,13 +10,13 @@ import time
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "tests", "acceptance"))
 from brevia_atspi import App, Failure  # noqa: E402
 
-# Five finished quizzes over the last days, and a Physics run left on its eighth question.
+# Five finished quizzes over the last days, each of its subject's real length, and a Physics run left on its eighth question.
 ATTEMPTS = [
     ("Mathematics", 24, 30, "2026-12-10T17:42:08.512", 486),
-    ("History", 21, 32, "2026-12-11T18:05:51.200", 611),
+    ("History", 21, 31, "2026-12-11T18:05:51.200", 611),
     ("Physics", 27, 31, "2026-12-12T16:20:33.004", 540),
     ("Chemistry", 25, 30, "2026-12-13T19:11:12.730", 455),
-    ("Spoken English", 31, 33, "2026-12-14T08:30:45.118", 398),
+    ("Spoken English", 28, 30, "2026-12-14T08:30:45.118", 398),
 ]
 SAVED_RUN = {"subject": "Physics", "currentQuestionIndex": 7, "score": 5, "timeSpent": 312}
 
