@@ -15,8 +15,8 @@ namespace {
 
 constexpr std::array<int, 3> handled = {SIGTERM, SIGINT, SIGHUP};
 
-// Written by the handler, read on the event loop.
-int writeEnd = -1;
+// The handler writes into writeEnd; the event loop reads from readEnd.
+volatile sig_atomic_t writeEnd = -1;
 int readEnd = -1;
 std::array<struct sigaction, handled.size()> previousActions;
 
@@ -46,8 +46,8 @@ TerminationSignals::TerminationSignals(QObject *parent) : QObject(parent)
         qWarning("Cannot watch for termination signals: %s", strerror(errno));
         return;
     }
-    writeEnd = pair[0];
     readEnd = pair[1];
+    writeEnd = pair[0];
     _notifier = new QSocketNotifier(readEnd, QSocketNotifier::Read, this);
     connect(_notifier, &QSocketNotifier::activated, this, &TerminationSignals::_readPending);
 
@@ -69,7 +69,8 @@ TerminationSignals::~TerminationSignals()
     delete _notifier;
     ::close(writeEnd);
     ::close(readEnd);
-    writeEnd = readEnd = -1;
+    writeEnd = -1;
+    readEnd = -1;
 }
 
 QList<int> TerminationSignals::handledSignals()
