@@ -7,6 +7,8 @@
 #include "command_line.h"
 #include "preferences_store.h"
 #include "single_instance.h"
+#include "stale_save_files.h"
+#include "termination_signals.h"
 
 Q_IMPORT_QML_PLUGIN(BreviaPlugin)
 
@@ -36,6 +38,11 @@ int main(int argc, char *argv[])
     SingleInstance singleInstance;
     if (!singleInstance.claim())
         return 0;
+    // Only the owner of the store may clean up after a save that was cut short.
+    StaleSaveFiles::removeBeside(PreferencesStore::defaultFilePath());
+    // A logout, shutdown or `kill` ends the application as closing its window does.
+    TerminationSignals termination;
+    QObject::connect(&termination, &TerminationSignals::terminationRequested, &app, &QCoreApplication::quit);
 
     AppSetup::configure();
 

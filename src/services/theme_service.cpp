@@ -1,5 +1,7 @@
 #include "theme_service.h"
 
+#include "while_alive.h"
+
 #include <QDebug>
 #include <QPromise>
 
@@ -73,15 +75,15 @@ ThemeService::ThemeService(QObject *parent) : QObject(parent)
 void ThemeService::_loadTheme()
 {
     PreferencesStore::obtain()
-        .then(this,
-              [this](PreferencesStore *store) {
-                  _preferences = store;
-                  // A value of another type throws here: the load ends without a
-                  // notification, and the next toggle overwrites it.
-                  _isDarkMode = store->getBool(darkModeKey).value_or(false);
-                  emit changed();
-              })
-        .onFailed(this, [](const std::exception &error) {
+        .then(whileAlive(this,
+                         [this](PreferencesStore *store) {
+                             _preferences = store;
+                             // A value of another type throws here: the load ends without a
+                             // notification, and the next toggle overwrites it.
+                             _isDarkMode = store->getBool(darkModeKey).value_or(false);
+                             emit changed();
+                         }))
+        .onFailed([](const std::exception &error) {
             qWarning().noquote() << "Loading the theme choice failed:" << error.what();
         });
 }
@@ -98,7 +100,7 @@ QFuture<void> ThemeService::toggleTheme()
         stored = nextTurn->future();
         QMetaObject::invokeMethod(this, [nextTurn] { nextTurn->finish(); }, Qt::QueuedConnection);
     }
-    return stored.then(this, [this] { emit changed(); }).onFailed(this, [](const std::exception &error) {
+    return stored.then(whileAlive(this, [this] { emit changed(); })).onFailed([](const std::exception &error) {
         qWarning().noquote() << "Saving the theme choice failed:" << error.what();
         throw;
     });
