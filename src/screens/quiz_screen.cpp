@@ -6,6 +6,7 @@
 #include "quiz_service.h"
 #include "saved_run.h"
 #include "shuffle.h"
+#include "while_alive.h"
 
 #include <QCoreApplication>
 
@@ -301,13 +302,14 @@ QFuture<void> QuizScreenState::_clearQuizState()
 
 QFuture<void> QuizScreenState::_loadQuizState()
 {
-    return PreferencesStore::obtain().then(this, [this](PreferencesStore *store) {
+    // The screen may be left before the store answers; the restore then has nothing to apply to.
+    return PreferencesStore::obtain().then(whileAlive(this, [this](PreferencesStore *store) {
         const std::optional<QString> text = store->getString(savedStateKey);
         if (text && !applySavedState(*text))
             return;
         _shuffleCurrentQuestionOptions();
         Q_EMIT refreshed();
-    });
+    }));
 }
 
 // Takes over a saved run of this subject. False when the text is unusable, in

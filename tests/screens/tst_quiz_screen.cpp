@@ -135,6 +135,7 @@ private slots:
     void closingTheApplicationSavesAnOpenRun();
     void longestRestoredTimeIsSavedWithoutWrapping();
     void timeSpentIgnoresTheWallClockBeingSet();
+    void leavingBeforeTheRestoreFinishesIsHarmless();
 };
 
 void TestQuizScreen::openingShufflesACopyAndWritesItsLines()
@@ -576,3 +577,18 @@ void TestQuizScreen::timeSpentIgnoresTheWallClockBeingSet()
 
 QTEST_GUILESS_MAIN(TestQuizScreen)
 #include "tst_quiz_screen.moc"
+
+void TestQuizScreen::leavingBeforeTheRestoreFinishesIsHarmless()
+{
+    storeQuizState(R"({"subject":"Physics","currentQuestionIndex":7,"score":5,"timeSpent":312})");
+    FakeClock clock;
+    auto quiz = std::make_unique<QuizScreenState>();
+    quiz->setClock(clock.clock());
+    quiz->setSubject(QStringLiteral("Physics"));
+    // The store answers on a later turn of the event loop, after the screen has gone.
+    const QFuture<void> restore = quiz->_loadQuizState();
+    quiz.reset();
+    QVERIFY(TestSupport::waitFor(PreferencesStore::obtain()));
+    QTRY_VERIFY(restore.isFinished());
+    QCOMPARE(storedQuizState(), QStringLiteral(R"({"subject":"Physics","currentQuestionIndex":7,"score":5,"timeSpent":312})"));
+}
