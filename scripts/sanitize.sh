@@ -19,12 +19,13 @@ export ASAN_OPTIONS="log_path=$reports/asan:log_exe_name=1:detect_leaks=1:check_
 export LSAN_OPTIONS="suppressions=$supp/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="log_path=$reports/ubsan:log_exe_name=1:print_stacktrace=1:halt_on_error=1:suppressions=$supp/ubsan.supp"
 
+# Every program here draws with Qt's software renderer: Mesa's GL driver, which
+# a real window under Xvfb would load, is unloaded at exit, and what it leaves
+# allocated is then reported as leaks that no suppression can name (no module,
+# no symbol). The headless tests draw in software anyway.
+export QT_QUICK_BACKEND=software
 status=0
-ctest --test-dir build-asan --output-on-failure -E '^acceptance_' || status=$?
-# The application under the acceptance tests draws with Qt's software renderer
-# here: Mesa's GL driver is unloaded at exit, and what it leaves allocated is
-# then reported as leaks that no suppression can name (no module, no symbol).
-QT_QUICK_BACKEND=software ctest --test-dir build-asan --output-on-failure -R '^acceptance_' || status=$?
+ctest --test-dir build-asan --output-on-failure || status=$?
 
 shopt -s nullglob
 found=("$reports"/*)
