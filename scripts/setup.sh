@@ -9,7 +9,7 @@ packages=(
   qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-templates
   qml6-module-qtquick-layouts qml6-module-qtquick-window qml6-module-qtqml-workerscript
   qml6-module-qtqml qml6-module-qtqml-models
-  qml6-module-qt5compat-graphicaleffects qml6-module-qttest
+  qml6-module-qttest
   libgl-dev rapidjson-dev
   fonts-roboto fonts-material-design-icons-iconfont
   xvfb xauth dbus dbus-x11 at-spi2-core python3-pyatspi
