@@ -11,7 +11,7 @@ packages=(
   qml6-module-qtqml qml6-module-qtqml-models
   qml6-module-qttest
   libgl-dev rapidjson-dev
-  fonts-roboto fonts-material-design-icons-iconfont
+  fonts-roboto fonts-material-design-icons-iconfont python3-fonttools
   xvfb xauth dbus dbus-x11 at-spi2-core python3-pyatspi
 )
 
