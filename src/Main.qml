@@ -23,6 +23,12 @@ ApplicationWindow {
         SplashScreen {}
     }
 
+    // The splash builds the home screen from this while it shows. Declared here,
+    // so that the home screen lives in the window's context, not the splash's.
+    readonly property Component homeScreenComponent: Component {
+        HomeScreen {}
+    }
+
     readonly property var theme: ThemeService.currentTheme
     readonly property bool dark: ThemeService.isDarkMode
 
