@@ -20,6 +20,8 @@
 #include <QMutex>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlExpression>
 #include <QQmlExtensionPlugin>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -128,12 +130,14 @@ struct Shell
         window = qobject_cast<QQuickWindow *>(engine.rootObjects().value(0));
         if (!window)
             return false;
-        stack = window->contentItem()->findChild<QQuickItem *>(QStringLiteral("screenStack"));
+        stack = findItem(window->contentItem(), QStringLiteral("screenStack"));
         themeService = engine.singletonInstance<QObject *>(qmlTypeId("Brevia", 1, 0, "ThemeService"));
         QObject::connect(window, &QQuickWindow::frameSwapped, window, [this] {
             QMutexLocker lock(&mutex);
             frames.emplace_back(nowNs(CLOCK_MONOTONIC), nowNs(CLOCK_PROCESS_CPUTIME_ID));
         }, Qt::DirectConnection);
+        if (!stack || !themeService)
+            std::fprintf(stderr, "no %s\n", stack ? "ThemeService" : "screen stack");
         return stack && themeService && waitFor([this] { return current() && !busy(); });
     }
 
@@ -141,6 +145,13 @@ struct Shell
     bool busy() const { return stack->property("busy").toBool(); }
     int depth() const { return stack->property("depth").toInt(); }
     QQuickItem *home() const { return findItem(window->contentItem(), QStringLiteral("homeScreen")); }
+
+    // StackView.pop() takes a JavaScript call.
+    void pop()
+    {
+        QQmlExpression expression(qmlContext(stack), stack, QStringLiteral("pop()"));
+        expression.evaluate();
+    }
 
     bool settle(int expectedDepth)
     {
@@ -197,7 +208,7 @@ int theme(Shell &shell, int toggles)
         pause(600);
     }
     printFrames("progress screen", progress);
-    QMetaObject::invokeMethod(shell.stack, "pop");
+    shell.pop();
     if (!shell.settle(1))
         return 1;
 
@@ -238,7 +249,7 @@ int leak(Shell &shell, int rounds)
             if (!shell.settle(2))
                 return 1;
             pause(300);
-            QMetaObject::invokeMethod(shell.stack, "pop");
+            shell.pop();
             if (!shell.settle(1))
                 return 1;
         }
