@@ -6,9 +6,10 @@
 //       the theme <toggles> times (1 s apart) and prints the process's CPU time of
 //       every frame swapped in the 200 ms transition after each toggle; then the
 //       same with a quiz's quit dialog open.
-//   bench_shell leak <rounds>
+//   bench_shell leak <rounds> [quizzes|progress]
 //       Each round plays all 13 quizzes one after another (skipping to the end)
-//       and opens the progress screen 20 times; prints VmRSS after each round.
+//       and opens the progress screen 20 times (or only one of the two); prints
+//       VmRSS after each round.
 //
 // Run it with a fresh XDG_DATA_HOME and XDG_RUNTIME_DIR (it writes the store),
 // under xvfb-run, with QT_QUICK_BACKEND=software or the default backend.
@@ -109,6 +110,14 @@ QQuickItem *findItem(QQuickItem *item, const QString &name)
             return found;
     }
     return nullptr;
+}
+
+int countItems(QQuickItem *item, const QString &name)
+{
+    int count = item->objectName() == name ? 1 : 0;
+    for (QQuickItem *child : item->childItems())
+        count += countItems(child, name);
+    return count;
 }
 
 struct Shell
@@ -227,11 +236,13 @@ int theme(Shell &shell, int toggles)
     return 0;
 }
 
-int leak(Shell &shell, int rounds)
+int leak(Shell &shell, int rounds, const QByteArray &only)
 {
     const auto subjects = CoursesScreenState::catalogue();
     for (int round = 1; round <= rounds; ++round) {
         for (const auto &subject : subjects) {
+            if (only == "progress")
+                break;
             QMetaObject::invokeMethod(shell.home(), "openQuiz", Q_ARG(QString, subject.name),
                                       Q_ARG(QColor, subject.color));
             if (!shell.settle(2))
@@ -244,7 +255,7 @@ int leak(Shell &shell, int rounds)
             if (!shell.settle(1))
                 return 1;
         }
-        for (int i = 0; i < 20; ++i) {
+        for (int i = 0; i < 20 && only != "quizzes"; ++i) {
             QMetaObject::invokeMethod(shell.home(), "openProgress");
             if (!shell.settle(2))
                 return 1;
@@ -255,7 +266,8 @@ int leak(Shell &shell, int rounds)
         }
         shell.engine.collectGarbage();
         pause(1000);
-        std::printf("round %d: VmRSS %.1f MB\n", round, rssKb() / 1024.0);
+        std::printf("round %d: VmRSS %.1f MB, quiz screens alive %d\n", round, rssKb() / 1024.0,
+                    countItems(shell.window->contentItem(), QStringLiteral("quizScreen")));
         std::fflush(stdout);
     }
     return 0;
@@ -278,5 +290,5 @@ int main(int argc, char *argv[])
         return 1;
     if (mode == "theme")
         return theme(shell, argc > 3 ? atoi(argv[3]) : 7);
-    return leak(shell, argc > 2 ? atoi(argv[2]) : 5);
+    return leak(shell, argc > 2 ? atoi(argv[2]) : 5, argc > 3 ? QByteArray(argv[3]) : QByteArray());
 }
