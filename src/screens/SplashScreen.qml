@@ -85,6 +85,9 @@ Rectangle {
             homeIncubator.forceCompletion()
             const home = homeIncubator.object
             if (home) {
+                // Sized by the stack from here on, so it follows the window.
+                home.width = undefined
+                home.height = undefined
                 home.visible = true
                 return home
             }
