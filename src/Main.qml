@@ -23,10 +23,11 @@ ApplicationWindow {
         SplashScreen {}
     }
 
-    // The splash builds the home screen from this while it shows. Declared here,
-    // so that the home screen lives in the window's context, not the splash's.
-    readonly property Component homeScreenComponent: Component {
-        HomeScreen {}
+    // The splash builds the home screen from this while it shows. Made here, so
+    // that the home screen lives in the window's context, not the splash's, and
+    // only when asked, so that its types are not loaded before the first frame.
+    function homeScreenComponent(): Component {
+        return Qt.createComponent(Qt.resolvedUrl("screens/HomeScreen.qml"))
     }
 
     readonly property var theme: ThemeService.currentTheme

@@ -75,7 +75,7 @@ Rectangle {
         const stack = root.StackView.view
         if (homeIncubator || !window || !window.homeScreenComponent || !stack)
             return
-        homeIncubator = window.homeScreenComponent.incubateObject(
+        homeIncubator = window.homeScreenComponent().incubateObject(
                     stack, { visible: false, width: stack.width, height: stack.height }, Qt.Asynchronous)
     }
 
