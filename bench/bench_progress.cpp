@@ -9,6 +9,7 @@
 //
 //   cmake --build <build> --target bench_progress && <build>/bench/bench_progress [runs]
 
+#include "clock.h"
 #include "preferences_store.h"
 #include "progress_service.h"
 
@@ -140,7 +141,7 @@ void storeAttempts(int count)
     for (int i = 0; i < count; ++i) {
         const QuizAttempt attempt{QStringLiteral("Subject %1").arg(i % 13), i % 31, 31, start + minutes(5 * i),
                                   microseconds(123'456'789 + i)};
-        texts.append(ProgressService::encodeAttempt(attempt));
+        texts.append(StoredAttempt::encode(attempt));
     }
     QFuture<PreferencesStore *> store = PreferencesStore::obtain();
     finish(store);

@@ -75,7 +75,7 @@ void storeAttempts(int count)
     for (int i = 0; i < count; ++i) {
         const QuizAttempt attempt{QStringLiteral("Subject %1").arg(i % 13), i % 31, 31,
                                   Timestamp(start + minutes(17 * i)), seconds(60 + i % 900)};
-        texts.append(ProgressService::encodeAttempt(attempt));
+        texts.append(StoredAttempt::encode(attempt));
     }
     auto store = PreferencesStore::obtain();
     finish(store);

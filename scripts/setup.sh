@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, running and testing Brevia need.
-# Does nothing when they are all present already.
+# Installs the Debian packages that building, running and testing Brevia need,
+# and any more named as arguments. Does nothing when they are all present already.
 set -euo pipefail
 
 packages=(
@@ -11,8 +11,11 @@ packages=(
   qml6-module-qtqml qml6-module-qtqml-models
   qml6-module-qttest
   libgl-dev rapidjson-dev
+  clang libclang-rt-14-dev tzdata
   fonts-roboto fonts-material-design-icons-iconfont python3-fonttools
   xvfb xauth dbus dbus-x11 at-spi2-core python3-pyatspi
+  librsvg2-bin desktop-file-utils appstream dpkg-dev file lintian xdotool x11-utils
+  "$@"
 )
 
 missing=()

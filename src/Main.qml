@@ -33,7 +33,10 @@ ApplicationWindow {
     readonly property var theme: ThemeService.currentTheme
     readonly property bool dark: ThemeService.isDarkMode
 
-    // Colours every screen reads, interpolated linearly over 200 ms.
+    // Colours every screen reads, interpolated linearly over 200 ms. The Material
+    // style's theme flips at once, so the colours it would derive from it (the
+    // dim, dialog and drawer surfaces, ripples, dividers, scroll bars) are drawn
+    // from these instead.
     component ThemeColor: QtObject {
         property color value
         Behavior on value { ColorAnimation { duration: 200; easing.type: Easing.Linear } }
@@ -46,6 +49,15 @@ ApplicationWindow {
         readonly property color textOnSurface: onSurfaceColor.value
         readonly property color card: cardColor.value
         readonly property color secondary: secondaryColor.value
+        readonly property color dim: dimColor.value
+        readonly property color dialog: dialogColor.value
+        readonly property color toolTip: toolTipColor.value
+        readonly property color textOnToolTip: onToolTipColor.value
+        readonly property color ripple: rippleColor.value
+        readonly property color divider: dividerColor.value
+        readonly property color scrollBar: scrollBarColor.value
+        readonly property color scrollBarHovered: scrollBarHoveredColor.value
+        readonly property color scrollBarPressed: scrollBarPressedColor.value
     }
     ThemeColor { id: primaryColor; value: window.theme.primary }
     ThemeColor { id: backgroundColor; value: window.theme.background }
@@ -54,6 +66,15 @@ ApplicationWindow {
     ThemeColor { id: onSurfaceColor; value: window.theme.onSurface }
     ThemeColor { id: cardColor; value: window.theme.cardColor }
     ThemeColor { id: secondaryColor; value: window.theme.secondary }
+    ThemeColor { id: dimColor; value: window.theme.dim }
+    ThemeColor { id: dialogColor; value: window.theme.dialog }
+    ThemeColor { id: toolTipColor; value: window.theme.toolTip }
+    ThemeColor { id: onToolTipColor; value: window.theme.onToolTip }
+    ThemeColor { id: rippleColor; value: window.theme.ripple }
+    ThemeColor { id: dividerColor; value: window.theme.divider }
+    ThemeColor { id: scrollBarColor; value: window.theme.scrollBar }
+    ThemeColor { id: scrollBarHoveredColor; value: window.theme.scrollBarHovered }
+    ThemeColor { id: scrollBarPressedColor; value: window.theme.scrollBarPressed }
 
     Material.theme: dark ? Material.Dark : Material.Light
     Material.primary: colors.primary
@@ -68,6 +89,18 @@ ApplicationWindow {
     }
 
     NoticeQueue { id: notices }
+
+    // How far above the bottom edge a one-line notice reaches, with a gap above
+    // it, so that screens can keep their controls out from under it.
+    readonly property real noticeTop: Math.ceil(height / 10 + noticeMetrics.height + 28 + 8)
+    // The room under a notice, down to the bottom edge, with a gap below it.
+    readonly property real belowNotice: Math.floor(height / 10 - 4)
+
+    FontMetrics {
+        id: noticeMetrics
+        font: noticeText.font
+    }
+
 
     StackView {
         id: stack

@@ -1,23 +1,48 @@
 #include <QGuiApplication>
+#include <QIcon>
 #include <QQmlApplicationEngine>
 #include <QQmlExtensionPlugin>
 
 #include "app_setup.h"
+#include "command_line.h"
 #include "preferences_store.h"
 #include "single_instance.h"
+#include "stale_save_files.h"
+#include "termination_signals.h"
 
 Q_IMPORT_QML_PLUGIN(BreviaPlugin)
 
 int main(int argc, char *argv[])
 {
+    // Help and version need no display. An option not known here may be one of
+    // Qt's own (-platform), which the application object takes out: the
+    // arguments left after it are judged again.
+    if (const auto early = CommandLine::parse(CommandLine::arguments(argc, argv));
+        early.kind == CommandLine::Result::Print)
+        return CommandLine::report(early);
+
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("Brevia"));
     QGuiApplication::setOrganizationName(QStringLiteral("Brevia"));
+    QGuiApplication::setApplicationVersion(CommandLine::version());
+    if (const auto parsed = CommandLine::parse(QCoreApplication::arguments());
+        parsed.kind != CommandLine::Result::Run)
+        return CommandLine::report(parsed);
+    QGuiApplication::setDesktopFileName(QStringLiteral(BREVIA_APP_ID));
+    QIcon icon;
+    for (const int size : {48, 128, 256})
+        icon.addFile(QStringLiteral(":/icons/%1/" BREVIA_APP_ID ".png").arg(size));
+    QGuiApplication::setWindowIcon(icon);
 
     // One store, one writer: a second launch hands over to the running one.
     SingleInstance singleInstance;
     if (!singleInstance.claim())
         return 0;
+    // Only the owner of the store may clean up after a save that was cut short.
+    StaleSaveFiles::removeBeside(PreferencesStore::defaultFilePath());
+    // A logout, shutdown or `kill` ends the application as closing its window does.
+    TerminationSignals termination;
+    QObject::connect(&termination, &TerminationSignals::terminationRequested, &app, &QCoreApplication::quit);
 
     AppSetup::configure();
 

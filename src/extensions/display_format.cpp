@@ -3,7 +3,6 @@
 #include <QDateTime>
 #include <QLocale>
 
-#include <cstdlib>
 
 namespace DisplayFormat {
 
@@ -12,12 +11,19 @@ QString rowPercentText(qint64 score, qint64 total)
     if (total == 0)
         return QStringLiteral("0%");
     // In integers, so that a true half such as 7 of 40 (17.5) is not lost to a
-    // binary fraction just below it.
-    const qint64 numerator = 200 * score;
-    const qint64 denominator = 2 * total;
+    // binary fraction just below it; 128 bits hold 200 × score and 2 × total for
+    // every stored 64-bit value, so none overflows.
+    const __int128 numerator = __int128(200) * score;
+    const __int128 denominator = __int128(2) * total;
     const bool negative = (numerator < 0) != (denominator < 0);
-    const qint64 magnitude = (std::abs(numerator) + std::abs(total)) / std::abs(denominator);
-    return QString::number(negative ? -magnitude : magnitude) + QLatin1Char('%');
+    const auto magnitudeOf = [](__int128 value) { return value < 0 ? -value : value; };
+    unsigned __int128 magnitude = (magnitudeOf(numerator) + magnitudeOf(total)) / magnitudeOf(denominator);
+    QString digits;
+    do {
+        digits.prepend(QLatin1Char(char('0' + int(magnitude % 10))));
+        magnitude /= 10;
+    } while (magnitude != 0);
+    return (negative && digits != QLatin1String("0") ? QStringLiteral("-") : QString()) + digits + QLatin1Char('%');
 }
 
 QString oneDecimal(double value)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "clock.h"
+#include "timestamp.h"
 
 #include <QString>
 
@@ -10,7 +10,7 @@
 namespace DisplayFormat {
 
 // score / total as a whole percentage, halves away from zero: 1 of 8 gives "13%".
-// A total of 0 gives "0%".
+// A total of 0 gives "0%". Any two 64-bit values give their figure, without overflow.
 [[nodiscard]] QString rowPercentText(qint64 score, qint64 total);
 
 // Fixed-point with exactly one decimal, correctly rounded: 0.9997 gives "1.0".

@@ -29,6 +29,12 @@ Page {
     // The screen fills the window's width as the home screen's body.
     readonly property int columns: screenState.columnsForWidth(width)
 
+    // The grid has the keys whenever the home screen is on top, also after the
+    // random button or the drawer had them.
+    function takeKeys() {
+        grid.forceActiveFocus()
+    }
+
     function openSubject(index) {
         const entry = screenState.subjects[index]
         root.openQuiz(entry.name, entry.color)
@@ -85,7 +91,7 @@ Page {
             cellHeight: cardHeight + 12
             model: root.screenState.subjects
             boundsBehavior: Flickable.StopAtBounds
-            ScrollBar.vertical: ScrollBar {}
+            ScrollBar.vertical: AppScrollBar {}
 
             Keys.onPressed: event => {
                 keyboardInUse = true
@@ -140,12 +146,14 @@ Page {
         Material.background: root.primaryColor
         Material.foreground: "#FFFFFF"
         Material.elevation: 6
+        // Tab reaches it; a click leaves the keys with the grid.
+        focusPolicy: Qt.TabFocus
         text: qsTr("Start Random Quiz")
 
         Accessible.name: text
-        ToolTip.visible: hovered || visualFocus
-        ToolTip.delay: 800
-        ToolTip.text: qsTr("Start a quiz on a subject picked at random (Enter or Space)")
+        Accessible.description: qsTr("Enter or Space")
+        Keys.onReturnPressed: clicked()
+        Keys.onEnterPressed: clicked()
 
         contentItem: Row {
             spacing: 12

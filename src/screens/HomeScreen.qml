@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
+import QtQuick.Controls.Material.impl
 import QtQuick.Layouts
 import QtQml.Models
 import Brevia
@@ -23,20 +24,32 @@ Page {
     readonly property bool hasWindowColors: appWindow !== null && appWindow.colors !== undefined
     readonly property color barColor: hasWindowColors ? appWindow.colors.surface : Material.background
     readonly property color primary: hasWindowColors ? appWindow.colors.primary : ThemeService.currentTheme.primary
+    // The drawer's surface, dim, ink and divider, passing with the theme.
+    readonly property color drawerColor: hasWindowColors ? appWindow.colors.dialog : Material.dialogColor
+    readonly property color dimColor: hasWindowColors ? appWindow.colors.dim : Material.backgroundDimColor
+    readonly property color rippleColor: hasWindowColors ? appWindow.colors.ripple : Material.rippleColor
+    readonly property color dividerColor: hasWindowColors ? appWindow.colors.divider : Material.dividerColor
+
+    // Only while this screen is on top: a second Enter during a push finds the
+    // new screen on top already and opens nothing below it.
+    readonly property bool onTop: root.StackView.view !== null && root.StackView.view.currentItem === root
 
     function openQuiz(subject: string, color: color) {
-        if (root.StackView.view)
+        if (root.onTop)
             root.StackView.view.push(quizScreen, { subject: subject, color: color })
     }
 
     function openProgress() {
+        if (!root.onTop)
+            return
         navigation.close()
-        if (root.StackView.view)
-            root.StackView.view.push(progressScreen)
+        root.StackView.view.push(progressScreen)
     }
 
-    // The courses grid takes the keys whenever this screen is on top.
-    StackView.onActivated: coursesScreen.forceActiveFocus()
+    // The courses grid takes the keys whenever this screen comes back on top,
+    // whatever had them before it was covered.
+    StackView.onActivating: coursesScreen.takeKeys()
+    StackView.onActivated: coursesScreen.takeKeys()
 
     Component {
         id: quizScreen
@@ -96,11 +109,28 @@ Page {
         leftPadding: 16
         rightPadding: 16
         focusPolicy: Qt.StrongFocus
+        hoverEnabled: true
         Accessible.role: Accessible.MenuItem
         Accessible.name: text
         Accessible.onPressAction: item.clicked()
         Keys.onReturnPressed: item.clicked()
         Keys.onEnterPressed: item.clicked()
+
+        // The style's look, in the window's animated ink.
+        background: Rectangle {
+            implicitHeight: item.Material.delegateHeight
+            color: "transparent"
+
+            Ripple {
+                width: parent.width
+                height: parent.height
+                clip: visible
+                pressed: item.pressed
+                anchor: item
+                active: item.enabled && (item.down || item.visualFocus || item.hovered)
+                color: root.rippleColor
+            }
+        }
 
         contentItem: RowLayout {
             spacing: 32
@@ -135,7 +165,33 @@ Page {
         // The menu button is the way in; a stray drag across the grid is not.
         interactive: opened
         focus: true
-        onClosed: coursesScreen.forceActiveFocus()
+
+        background: Item {
+            // Casts the shadow; the surface above it is drawn even where shader
+            // effects are not.
+            Rectangle {
+                anchors.fill: parent
+                color: root.drawerColor
+                layer.enabled: navigation.position > 0
+                layer.effect: ElevationEffect {
+                    elevation: navigation.Material.elevation
+                    fullHeight: true
+                }
+            }
+            Rectangle {
+                anchors.fill: parent
+                color: root.drawerColor
+            }
+        }
+
+        Overlay.modal: Rectangle {
+            color: root.dimColor
+            Behavior on opacity {
+                NumberAnimation { duration: 150 }
+            }
+        }
+        // A screen pushed from the drawer has the keys by now; they stay with it.
+        onClosed: if (root.StackView.view === null || root.StackView.view.currentItem === root) coursesScreen.takeKeys()
 
         ListView {
             id: items
@@ -187,8 +243,14 @@ Page {
                     onClicked: root.openProgress()
                 }
                 MenuSeparator {
+                    objectName: "divider"
                     width: items.width
                     focusPolicy: Qt.NoFocus
+                    contentItem: Rectangle {
+                        implicitWidth: 200
+                        implicitHeight: 1
+                        color: root.dividerColor
+                    }
                 }
                 DrawerItem {
                     objectName: "themeItem"

@@ -47,6 +47,8 @@ Page {
     }
 
     focus: true
+    // The keys come at the start of the push, so none reaches the screen below.
+    StackView.onActivating: forceActiveFocus()
     StackView.onActivated: forceActiveFocus()
 
     ProgressScreenState {
@@ -104,7 +106,7 @@ Page {
                 objectName: "backButton"
                 iconName: "arrow_back"
                 label: "Back"
-                keyHint: "Esc"
+                keyHint: "Escape"
                 onClicked: root.goBack()
             }
             Label {
@@ -143,7 +145,7 @@ Page {
         boundsBehavior: Flickable.DragOverBounds
         flickableDirection: Flickable.VerticalFlick
         // The one unit of padding that keeps a short page pullable is no reason for a bar.
-        ScrollBar.vertical: ScrollBar {
+        ScrollBar.vertical: AppScrollBar {
             policy: page.contentHeight > page.height + 1.5 ? ScrollBar.AsNeeded : ScrollBar.AlwaysOff
         }
 
@@ -389,16 +391,11 @@ Page {
         }
     }
 
-    Dialog {
+    AppDialog {
         id: clearDialog
         objectName: "clearDialog"
 
         title: "Clear Progress Data"
-        parent: Overlay.overlay
-        anchors.centerIn: parent
-        width: Math.min(420, parent ? parent.width - 48 : 420)
-        modal: true
-        focus: true
         // A click outside closes the dialog without an answer, which counts as no.
         closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
 

@@ -58,14 +58,23 @@ AbstractButton {
             wrapMode: Text.Wrap
             Accessible.ignored: true
         }
-        Text {
-            objectName: "wrongMark"
-            visible: control.markedWrong
-            text: "close"
-            color: "#F44336"
-            font.family: "Material Icons"
-            font.pixelSize: 24
-            Accessible.ignored: true
+        // The mark's room is kept on every tile, so that no tile changes its
+        // size, and none below it moves, when the mark appears.
+        Item {
+            implicitWidth: wrongMark.implicitWidth
+            implicitHeight: wrongMark.implicitHeight
+
+            Text {
+                id: wrongMark
+                objectName: "wrongMark"
+                anchors.centerIn: parent
+                visible: control.markedWrong
+                text: "close"
+                color: "#F44336"
+                font.family: "Material Icons"
+                font.pixelSize: 24
+                Accessible.ignored: true
+            }
         }
     }
 

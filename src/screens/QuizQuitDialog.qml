@@ -1,18 +1,14 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
+import Brevia
 
 // Asks before "Quit Quiz" leaves the screen. Escape and a click outside cancel.
-Dialog {
+AppDialog {
     id: dialog
     objectName: "quitDialog"
 
     title: "Quit Quiz?"
-    parent: Overlay.overlay
-    anchors.centerIn: parent
-    width: Math.min(420, parent ? parent.width - 48 : 420)
-    modal: true
-    focus: true
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
 
     Label {

@@ -4,7 +4,7 @@ import QtQuick.Controls.Material
 import Brevia
 
 // The end of a run. Only its buttons close it: a click outside and Escape do not.
-Dialog {
+AppDialog {
     id: dialog
     objectName: "resultDialog"
 
@@ -25,11 +25,6 @@ Dialog {
     }
 
     title: "Quiz Completed!"
-    parent: Overlay.overlay
-    anchors.centerIn: parent
-    width: Math.min(420, parent ? parent.width - 48 : 420)
-    modal: true
-    focus: true
     closePolicy: Popup.NoAutoClose
 
     Column {

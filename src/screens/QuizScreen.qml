@@ -72,6 +72,8 @@ Page {
     }
 
     focus: true
+    // The keys come at the start of the push, so none reaches the screen below.
+    StackView.onActivating: forceActiveFocus()
     StackView.onActivated: forceActiveFocus()
 
     QuizScreenState {
@@ -102,8 +104,12 @@ Page {
         case Qt.Key_3:
         case Qt.Key_4: {
             const index = event.key - Qt.Key_1
-            if (index < quizState.currentOptions.length)
+            if (index < quizState.currentOptions.length) {
                 root.choose(quizState.currentOptions[index])
+                // In a small window the chosen tile may lie out of view.
+                if (quizBody.item)
+                    quizBody.item.showOption(index)
+            }
             break
         }
         case Qt.Key_Return:
@@ -143,7 +149,7 @@ Page {
                 objectName: "backButton"
                 iconName: "arrow_back"
                 label: "Back"
-                keyHint: "Esc"
+                keyHint: "Escape"
                 iconColor: root.accent
                 onClicked: root.goBack()
             }
@@ -200,14 +206,31 @@ Page {
         }
     }
 
+    // The answer notice floats a tenth of the window's height above its bottom
+    // edge. Where the action button fits under it, the body reaches down to the
+    // usual margin; where it does not, the body ends above the notice.
+    readonly property real bodyBottomMargin: {
+        const win = root.appWindow
+        if (!win || win.noticeTop === undefined || win.belowNotice >= 16 + actionButtonHeight)
+            return 16
+        return Math.max(16, win.noticeTop)
+    }
+    readonly property real actionButtonHeight: 52
+
     Loader {
+        id: quizBody
         anchors.fill: parent
         anchors.margins: 16
+        anchors.bottomMargin: root.bodyBottomMargin
         active: quizState.hasQuestions
         sourceComponent: Component {
             ColumnLayout {
                 objectName: "quizBody"
                 spacing: 0
+
+                function showOption(index: int) {
+                    optionList.positionViewAtIndex(index, ListView.Contain)
+                }
 
                 // The progress at the left end, the score at the right end.
                 Item {
@@ -286,6 +309,9 @@ Page {
                     topMargin: 4
                     bottomMargin: 8
                     spacing: 12
+                    // All four tiles exist at all times, in view or not, so
+                    // screen readers and the keys reach every option.
+                    cacheBuffer: 4000
                     clip: true
                     boundsBehavior: Flickable.StopAtBounds
                     // By count, so the four tiles stay from one question to the next
@@ -296,23 +322,33 @@ Page {
                     readonly property int question: quizState.currentQuestionIndex
                     onQuestionChanged: positionViewAtBeginning()
 
+                    // The tiles make way for a scroll bar that is shown.
+                    readonly property real barRoom: ScrollBar.vertical && ScrollBar.vertical.policy === ScrollBar.AlwaysOn
+                                                    ? ScrollBar.vertical.width : 0
+
                     delegate: QuizOptionTile {
                         required property int index
                         objectName: "option" + index
                         x: 4
-                        width: ListView.view.width - 8
+                        width: ListView.view.width - 8 - ListView.view.barRoom
                         quiz: root.quiz
                         option: root.quiz.currentOptions[index] ?? ""
                         responds: root.interactive && root.quiz.optionsRespond
                         onClicked: root.choose(option)
                     }
 
-                    ScrollBar.vertical: ScrollBar {}
+                    // Shown at all times while the options overflow, so that a
+                    // cut-off tile is seen to go on below.
+                    ScrollBar.vertical: AppScrollBar {
+                        policy: optionList.contentHeight + optionList.topMargin + optionList.bottomMargin
+                                > optionList.height + 0.5 ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
+                    }
                 }
 
                 QuizActionButton {
                     objectName: "actionButton"
                     Layout.fillWidth: true
+                    Layout.preferredHeight: root.actionButtonHeight
                     Layout.topMargin: 12
                     kind: quizState.action
                     accent: root.accent

@@ -1,9 +1,11 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
+import QtQuick.Controls.Material.impl
+import Brevia
 
-// An icon button of the quiz's top bar. Screen readers get the plain label; the
-// tooltip adds the key that does the same.
+// An icon button of a top bar. Its tooltip is its label; screen readers also
+// hear the key that does the same.
 ToolButton {
     id: control
 
@@ -15,6 +17,7 @@ ToolButton {
 
     // The screen keeps the focus, so its keys work whatever was clicked last.
     focusPolicy: Qt.NoFocus
+    hoverEnabled: true
 
     contentItem: Text {
         text: control.iconName
@@ -26,12 +29,36 @@ ToolButton {
         Accessible.ignored: true
     }
 
-    ToolTip.visible: hovered
-    ToolTip.delay: 500
-    ToolTip.text: keyHint.length > 0 ? label + " (" + keyHint + ")" : label
+    readonly property var windowColors: ApplicationWindow.window && ApplicationWindow.window.colors
+                                        ? ApplicationWindow.window.colors : null
+
+    // The style's ripple, in the window's animated ink.
+    background: Ripple {
+        implicitWidth: control.Material.touchTarget
+        implicitHeight: control.Material.touchTarget
+
+        readonly property bool square: control.contentItem.width <= control.contentItem.height
+
+        x: (parent.width - width) / 2
+        y: (parent.height - height) / 2
+        clip: !square
+        width: square ? parent.height / 2 : parent.width
+        height: square ? parent.height / 2 : parent.height
+        pressed: control.pressed
+        anchor: control
+        active: control.enabled && (control.down || control.visualFocus || control.hovered)
+        color: control.windowColors ? control.windowColors.ripple : control.Material.rippleColor
+    }
+
+    AppToolTip {
+        visible: control.hovered
+        delay: 500
+        text: control.label
+    }
 
     Accessible.role: Accessible.Button
     Accessible.name: label
+    Accessible.description: keyHint.length > 0 ? "Key: " + keyHint : ""
     Accessible.ignored: !visible
     Accessible.onPressAction: control.clicked()
 }

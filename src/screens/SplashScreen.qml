@@ -114,9 +114,10 @@ Rectangle {
         running: true
     }
 
-    Timer {
+    // On the wall clock: slow frames slow the fade, never the hand-over.
+    OneShotTimer {
         interval: root.handOverDelay
-        running: true
+        Component.onCompleted: start()
         onTriggered: {
             // Only the top of the stack hands over: a replacement would take
             // every screen above with it.

@@ -64,12 +64,12 @@ AbstractButton {
 
     Accessible.role: Accessible.Button
     Accessible.name: name
-    Accessible.description: quizCount
+    // The keys are told here rather than in a tooltip, which would cover the heading.
+    Accessible.description: qsTr("%1. Arrow keys move between subjects; Enter or Space opens one.").arg(quizCount)
     Accessible.onPressAction: card.clicked()
 
-    ToolTip.visible: hovered
-    ToolTip.delay: 800
-    ToolTip.text: qsTr("Start the %1 quiz. Arrow keys move between subjects; Enter or Space opens one.").arg(name)
+    readonly property var windowColors: ApplicationWindow.window && ApplicationWindow.window.colors
+                                        ? ApplicationWindow.window.colors : null
 
     background: Item {
         SoftShadow {
@@ -90,7 +90,7 @@ AbstractButton {
             anchor: card
             pressed: card.pressed
             active: card.down || card.hovered
-            color: card.Material.rippleColor
+            color: card.windowColors ? card.windowColors.ripple : card.Material.rippleColor
         }
         Rectangle {
             objectName: "focusRing"

@@ -1,6 +1,7 @@
 #include "progress_screen.h"
 
 #include "display_format.h"
+#include "while_alive.h"
 
 #include <QDebug>
 #include <QQuickItem>
@@ -72,7 +73,7 @@ ProgressScreenState::ProgressScreenState(QObject *parent)
     // window has begun the frame that shows them, its spinner turning meanwhile.
     _source = Source{
         [this] {
-            return _attemptsShown().then(this, [this] { return _service.getOverallProgress(); }).unwrap();
+            return _attemptsShown().then(whileAlive(this, [this] { return _service.getOverallProgress(); })).unwrap();
         },
         [this] { return _service.getQuizAttempts(); },
         [this] { return _service.clearProgress(); },
@@ -115,39 +116,39 @@ void ProgressScreenState::reload()
     _attemptsShownPromise = QPromise<void>();
     _attemptsShownPromise.start();
 
-    // Continuations run only while this state is alive (the context object),
-    // and only the newest build may change what is shown.
+    // Continuations run only while this state is alive, and only the newest
+    // build may change what is shown.
     _source.quizAttempts()
-        .then(this,
-              [this, build](QList<QuizAttempt> attempts) {
-                  if (build != _build)
-                      return;
-                  _attempts.setAttempts(std::move(attempts));
-                  _setAttemptsLoading(false);
-                  _showSummaryAfterAttempts(build);
-              })
-        .onFailed(this, [this, build] {
+        .then(whileAlive(this,
+                         [this, build](QList<QuizAttempt> attempts) {
+                             if (build != _build)
+                                 return;
+                             _attempts.setAttempts(std::move(attempts));
+                             _setAttemptsLoading(false);
+                             _showSummaryAfterAttempts(build);
+                         }))
+        .onFailed(whileAlive(this, [this, build] {
             if (build != _build)
                 return;
             _attempts.setAttempts({});
             _setAttemptsLoading(false);
             _showSummaryAfterAttempts(build);
-        });
+        }));
 
     _source.overallProgress()
-        .then(this,
-              [this, build](const OverallProgress &summary) {
-                  if (build != _build)
-                      return;
-                  _setSummary(summary);
-                  _setSummaryLoading(false);
-              })
-        .onFailed(this, [this, build] {
+        .then(whileAlive(this,
+                         [this, build](const OverallProgress &summary) {
+                             if (build != _build)
+                                 return;
+                             _setSummary(summary);
+                             _setSummaryLoading(false);
+                         }))
+        .onFailed(whileAlive(this, [this, build] {
             if (build != _build)
                 return;
             _setSummary(OverallProgress{});
             _setSummaryLoading(false);
-        });
+        }));
 }
 
 QFuture<void> ProgressScreenState::_attemptsShown()
@@ -180,12 +181,12 @@ void ProgressScreenState::_showSummaryAfterAttempts(quint64 build)
 void ProgressScreenState::clear()
 {
     _source.clearProgress()
-        .then(this,
-              [this] {
-                  reload();
-                  Q_EMIT cleared();
-              })
-        .onFailed(this, [](const std::exception &error) {
+        .then(whileAlive(this,
+                         [this] {
+                             reload();
+                             Q_EMIT cleared();
+                         }))
+        .onFailed([](const std::exception &error) {
             qWarning().noquote() << "Clearing the progress data failed:" << error.what();
         });
 }

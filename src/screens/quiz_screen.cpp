@@ -4,14 +4,13 @@
 #include "preferences_store.h"
 #include "progress_service.h"
 #include "quiz_service.h"
+#include "saved_run.h"
 #include "shuffle.h"
+#include "while_alive.h"
 
 #include <QCoreApplication>
 
-#include <rapidjson/document.h>
-#include <rapidjson/stringbuffer.h>
-#include <rapidjson/writer.h>
-
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -22,60 +21,6 @@ namespace {
 const QString savedStateKey = QStringLiteral("current_quiz_state");
 const QColor green(0xFF4CAF50);
 const QColor red(0xFFF44336);
-
-// The unfinished run as it is stored: the position in whatever order the next
-// opening shuffles, not the order itself.
-struct SavedRun
-{
-    QString subject;
-    int currentQuestionIndex = 0;
-    qint64 score = 0;
-    qint64 timeSpentSeconds = 0;
-};
-
-QString encode(const SavedRun &run)
-{
-    rapidjson::StringBuffer buffer;
-    rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);
-    const QByteArray subject = run.subject.toUtf8();
-    writer.StartObject();
-    writer.Key("subject");
-    writer.String(subject.constData(), rapidjson::SizeType(subject.size()));
-    writer.Key("currentQuestionIndex");
-    writer.Int(run.currentQuestionIndex);
-    writer.Key("score");
-    writer.Int64(run.score);
-    writer.Key("timeSpent");
-    writer.Int64(run.timeSpentSeconds);
-    writer.EndObject();
-    return QString::fromUtf8(buffer.GetString(), qsizetype(buffer.GetSize()));
-}
-
-enum class Decoded { Unusable, OtherSubject, Usable };
-
-// Integers only: 5.0 is not a position or a score.
-Decoded decode(const QString &text, const QString &subject, SavedRun &run)
-{
-    rapidjson::Document json;
-    const QByteArray utf8 = text.toUtf8();
-    if (json.Parse(utf8.constData(), size_t(utf8.size())).HasParseError() || !json.IsObject())
-        return Decoded::Unusable;
-
-    const auto storedSubject = json.FindMember("subject");
-    if (storedSubject == json.MemberEnd() || !storedSubject->value.IsString()
-        || QString::fromUtf8(storedSubject->value.GetString(), storedSubject->value.GetStringLength()) != subject)
-        return Decoded::OtherSubject;
-
-    const auto index = json.FindMember("currentQuestionIndex");
-    const auto score = json.FindMember("score");
-    const auto time = json.FindMember("timeSpent");
-    if (index == json.MemberEnd() || !index->value.IsInt() || score == json.MemberEnd()
-        || !score->value.IsInt64() || time == json.MemberEnd() || !time->value.IsInt64())
-        return Decoded::Unusable;
-
-    run = {subject, index->value.GetInt(), score->value.GetInt64(), time->value.GetInt64()};
-    return Decoded::Usable;
-}
 
 } // namespace
 
@@ -109,7 +54,7 @@ void QuizScreenState::open()
         _shuffleCurrentQuestionOptions();
     }
     _loadQuizState();
-    _startTime = _clock();
+    _startTime = _clock.monotonic();
     Q_EMIT refreshed();
 }
 
@@ -211,7 +156,12 @@ bool QuizScreenState::resultIsPass() const
 
 microseconds QuizScreenState::timeSpent() const
 {
-    return (_clock() - _startTime) + _previousTimeSpent;
+    // On the monotonic clock: setting the wall clock during a quiz changes
+    // nothing. The sum stops at the largest time an attempt can hold.
+    const microseconds present = std::max(_clock.monotonic() - _startTime, microseconds(0));
+    if (present > microseconds::max() - _previousTimeSpent)
+        return microseconds::max();
+    return present + _previousTimeSpent;
 }
 
 QuizScreenState::TileLook QuizScreenState::tileLook(const QString &option) const
@@ -303,8 +253,7 @@ void QuizScreenState::_nextQuestion()
 
 void QuizScreenState::_showResult()
 {
-    const Timestamp now = _clock();
-    const QuizAttempt attempt{_subject, _score, _questions.size(), now, (now - _startTime) + _previousTimeSpent};
+    const QuizAttempt attempt{_subject, _score, _questions.size(), _clock.now(), timeSpent()};
     ProgressService().saveQuizAttempt(attempt);
     _clearQuizState();
     _isFinished = true;
@@ -337,7 +286,8 @@ void QuizScreenState::leave()
 QFuture<void> QuizScreenState::_saveQuizState()
 {
     // The text is made now: the screen is usually gone before the store has it.
-    const QString text = encode({_subject, _currentQuestionIndex, _score, duration_cast<seconds>(timeSpent()).count()});
+    const QString text =
+        SavedRunText::encode({_subject, _currentQuestionIndex, _score, duration_cast<seconds>(timeSpent())});
     return PreferencesStore::obtain().then([text](PreferencesStore *store) {
         return store->setString(savedStateKey, text);
     }).unwrap();
@@ -352,13 +302,14 @@ QFuture<void> QuizScreenState::_clearQuizState()
 
 QFuture<void> QuizScreenState::_loadQuizState()
 {
-    return PreferencesStore::obtain().then(this, [this](PreferencesStore *store) {
+    // The screen may be left before the store answers; the restore then has nothing to apply to.
+    return PreferencesStore::obtain().then(whileAlive(this, [this](PreferencesStore *store) {
         const std::optional<QString> text = store->getString(savedStateKey);
         if (text && !applySavedState(*text))
             return;
         _shuffleCurrentQuestionOptions();
         Q_EMIT refreshed();
-    });
+    }));
 }
 
 // Takes over a saved run of this subject. False when the text is unusable, in
@@ -366,25 +317,25 @@ QFuture<void> QuizScreenState::_loadQuizState()
 bool QuizScreenState::applySavedState(const QString &text)
 {
     SavedRun run;
-    switch (decode(text, _subject, run)) {
-    case Decoded::Unusable:
+    switch (SavedRunText::decode(text, _subject, run)) {
+    case SavedRunText::Decoded::Unusable:
         return false;
-    case Decoded::OtherSubject:
+    case SavedRunText::Decoded::OtherSubject:
         return true;
-    case Decoded::Usable:
+    case SavedRunText::Decoded::Usable:
         break;
     }
-    // Our own saves never hold a position outside the list or a negative score
-    // or time; such a text was not written by us and is ignored like any other
-    // unusable one.
-    if (run.currentQuestionIndex < 0 || run.currentQuestionIndex >= _questions.size() || run.score < 0
-        || run.timeSpentSeconds < 0 || run.score > std::numeric_limits<int>::max())
+    // Our own saves never hold a position outside the list or a score beyond
+    // the questions; such a text was not written by us and is ignored like
+    // any other unusable one.
+    if (run.currentQuestionIndex < 0 || run.currentQuestionIndex >= _questions.size()
+        || run.score > std::numeric_limits<int>::max())
         return false;
 
     _currentQuestionIndex = run.currentQuestionIndex;
     _score = int(run.score);
-    _previousTimeSpent = seconds(run.timeSpentSeconds);
-    _startTime = _clock();
+    _previousTimeSpent = run.timeSpent;
+    _startTime = _clock.monotonic();
     resetAnswer();
     return true;
 }

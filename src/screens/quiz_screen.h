@@ -93,7 +93,8 @@ public:
     static QString resultPercentTextFor(int score, int count);
     static bool isPassFor(int score, int count);
 
-    // Time spent at this moment: the present stay plus what a restore carried over.
+    // Time spent at this moment: the present stay plus what a restore carried
+    // over, measured on the monotonic clock.
     std::chrono::microseconds timeSpent() const;
 
     Q_INVOKABLE QColor optionBackgroundColor(const QString &option) const { return _getOptionBackgroundColor(option); }
@@ -139,7 +140,7 @@ private:
     bool _opened = false;
     bool _isFinished = false;
     bool _left = false;
-    Clock _clock = &SystemClock::now;
+    Clock _clock = SystemClock::clock();
     QRandomGenerator _random = QRandomGenerator::securelySeeded();
 
     int _currentQuestionIndex = 0;
@@ -150,6 +151,6 @@ private:
     QStringList _currentOptions;
     bool _isCorrect = false;
     bool _isAnswerRevealed = false;
-    Timestamp _startTime{};
+    Clock::Monotonic _startTime{}; // of the present stay, on the monotonic clock
     std::chrono::microseconds _previousTimeSpent{0};
 };

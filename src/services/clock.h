@@ -1,17 +1,35 @@
 #pragma once
 
+#include "timestamp.h"
+
 #include <chrono>
 #include <functional>
 
-// An instant to the microsecond. It is shown and stored as local time.
-using Timestamp = std::chrono::sys_time<std::chrono::microseconds>;
+// Where "now" comes from; tests hand in a clock they can move. The wall clock
+// dates what is recorded; the monotonic clock measures how long something took,
+// and does not jump when the wall clock is set.
+struct Clock
+{
+    // Time on a clock that never goes back, from an arbitrary origin.
+    using Monotonic = std::chrono::microseconds;
 
-// Where "now" comes from; tests hand in a clock they can move.
-using Clock = std::function<Timestamp()>;
+    std::function<Timestamp()> now;
+    std::function<Monotonic()> monotonic;
+};
 
 namespace SystemClock {
 inline Timestamp now()
 {
     return std::chrono::time_point_cast<std::chrono::microseconds>(std::chrono::system_clock::now());
+}
+
+inline Clock::Monotonic monotonic()
+{
+    return std::chrono::duration_cast<Clock::Monotonic>(std::chrono::steady_clock::now().time_since_epoch());
+}
+
+inline Clock clock()
+{
+    return Clock{&now, &monotonic};
 }
 } // namespace SystemClock

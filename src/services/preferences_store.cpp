@@ -1,6 +1,7 @@
 #include "preferences_store.h"
 
 #include "console.h"
+#include "preferences_file.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -10,11 +11,6 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStandardPaths>
-
-#include <cstring>
-
-#include <rapidjson/reader.h>
-#include <rapidjson/writer.h>
 
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
@@ -43,197 +39,36 @@ void runLater(QObject *context, std::function<void()> work)
     QMetaObject::invokeMethod(context, std::move(work), Qt::QueuedConnection);
 }
 
-// The file is read and written with RapidJSON, straight from and into QString's
-// UTF-16: QJsonDocument took about twice as long to load and to save a record
-// of 10,000 attempts (bench/README.md).
-using Utf16 = rapidjson::UTF16<char16_t>;
-
-// Builds the entries while the file is parsed, with no document in between:
-// a JSON object whose values are booleans, texts or lists of texts. Anything
-// else (a number, null, a nested object) stops the parse.
-class EntriesReader : public rapidjson::BaseReaderHandler<Utf16, EntriesReader>
+// A free name beside the store for what is set aside: the stem, dated, and
+// numbered when that name is taken.
+QString backupPath(const QString &stem)
 {
-public:
-    QHash<QString, PreferencesStore::Value> entries;
-
-    bool Default() { return false; }
-    bool StartObject() { return _depth++ == 0; }
-    bool EndObject(rapidjson::SizeType) { return --_depth == 0; }
-    bool Key(const Ch *text, rapidjson::SizeType length, bool)
-    {
-        _key = toQString(text, length);
-        return true;
-    }
-    bool Bool(bool value)
-    {
-        if (_inList || _depth != 1)
-            return false;
-        entries.insert(_key, value);
-        return true;
-    }
-    bool String(const Ch *text, rapidjson::SizeType length, bool)
-    {
-        if (_inList)
-            _list.append(toQString(text, length));
-        else if (_depth == 1)
-            entries.insert(_key, toQString(text, length));
-        else
-            return false;
-        return true;
-    }
-    bool StartArray()
-    {
-        if (_inList || _depth != 1)
-            return false;
-        _inList = true;
-        _list = QStringList();
-        return true;
-    }
-    bool EndArray(rapidjson::SizeType)
-    {
-        _inList = false;
-        entries.insert(_key, std::move(_list));
-        return true;
-    }
-
-private:
-    static QString toQString(const Ch *text, rapidjson::SizeType length)
-    {
-        return QString(reinterpret_cast<const QChar *>(text), qsizetype(length));
-    }
-
-    int _depth = 0;
-    bool _inList = false;
-    QString _key;
-    QStringList _list;
-};
-
-// Feeds the parser from the file in small pieces, so that loading a long
-// record does not first copy the whole file into memory.
-class FileInputStream
-{
-public:
-    using Ch = char;
-
-    explicit FileInputStream(QFile &file) : _file(file) { _fill(); }
-
-    Ch Peek() const { return _current < _end ? *_current : '\0'; }
-    Ch Take()
-    {
-        if (_current == _end)
-            return '\0';
-        const Ch c = *_current++;
-        ++_taken;
-        if (_current == _end)
-            _fill();
-        return c;
-    }
-    size_t Tell() const { return _taken; }
-    bool readFailed() const { return _readFailed; }
-    // The parser takes a NUL for the end of the text; a JSON text never holds one.
-    bool sawNul() const { return _sawNul; }
-
-    // Only needed for parsing in place, which is not done here.
-    Ch *PutBegin() { return nullptr; }
-    void Put(Ch) {}
-    void Flush() {}
-    size_t PutEnd(Ch *) { return 0; }
-
-private:
-    void _fill()
-    {
-        const qint64 read = _file.read(_buffer, sizeof _buffer);
-        _readFailed = _readFailed || read < 0;
-        _current = _buffer;
-        _end = _buffer + std::max<qint64>(read, 0);
-        _sawNul = _sawNul || std::memchr(_buffer, 0, size_t(_end - _buffer)) != nullptr;
-    }
-
-    QFile &_file;
-    char _buffer[64 * 1024];
-    const char *_current = _buffer;
-    const char *_end = _buffer;
-    size_t _taken = 0;
-    bool _readFailed = false;
-    bool _sawNul = false;
-};
-
-// Hands the writer's output to the file in small pieces. QSaveFile remembers a
-// failed write and then refuses to commit.
-class FileOutputStream
-{
-public:
-    using Ch = char;
-
-    explicit FileOutputStream(QSaveFile &file) : _file(file) {}
-
-    void Put(Ch c)
-    {
-        if (_used == sizeof _buffer)
-            Flush();
-        _buffer[_used++] = c;
-    }
-    void Flush()
-    {
-        _file.write(_buffer, qint64(_used));
-        _used = 0;
-    }
-
-private:
-    QSaveFile &_file;
-    char _buffer[64 * 1024];
-    size_t _used = 0;
-};
-
-// What RapidJSON's writer asks of an output stream besides Put().
-void PutReserve(FileOutputStream &, size_t) {}
-void PutUnsafe(FileOutputStream &stream, char c)
-{
-    stream.Put(c);
-}
-
-// The entries as one compact JSON object in UTF-8.
-void writeEntries(const QHash<QString, PreferencesStore::Value> &entries, FileOutputStream &stream)
-{
-    rapidjson::Writer<FileOutputStream, Utf16, rapidjson::UTF8<>> writer(stream);
-    const auto writeString = [&writer](const QString &text) {
-        // A lone surrogate cannot be written as UTF-8; it is stored as U+FFFD.
-        const QString valid = QStringView(text).isValidUtf16() ? text : QString::fromUtf8(text.toUtf8());
-        writer.String(reinterpret_cast<const char16_t *>(valid.utf16()), rapidjson::SizeType(valid.size()));
-    };
-    writer.StartObject();
-    for (auto it = entries.constBegin(); it != entries.constEnd(); ++it) {
-        writeString(it.key());
-        std::visit(
-            [&](const auto &value) {
-                using T = std::decay_t<decltype(value)>;
-                if constexpr (std::is_same_v<T, bool>) {
-                    writer.Bool(value);
-                } else if constexpr (std::is_same_v<T, QString>) {
-                    writeString(value);
-                } else {
-                    writer.StartArray();
-                    for (const QString &element : value)
-                        writeString(element);
-                    writer.EndArray();
-                }
-            },
-            it.value());
-    }
-    writer.EndObject();
-    stream.Flush();
+    const QString dated = stem + QStringLiteral(".broken-")
+                          + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd'T'HHmmss"));
+    QString backup = dated;
+    for (int n = 2; QFileInfo::exists(backup); ++n)
+        backup = dated + QLatin1Char('-') + QString::number(n);
+    return backup;
 }
 
 // Keeps an unreadable file beside the store so that nothing the user had is
 // lost when the store starts again from empty.
 QString keepAsBackup(const QString &filePath)
 {
-    const QString stem = filePath + QStringLiteral(".broken-")
-                         + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd'T'HHmmss"));
-    QString backup = stem;
-    for (int n = 2; QFileInfo::exists(backup); ++n)
-        backup = stem + QLatin1Char('-') + QString::number(n);
+    const QString backup = backupPath(filePath);
     if (!QFile::rename(filePath, backup))
+        return {};
+    return backup;
+}
+
+// Keeps the value of an entry that has another type than the application reads
+// beside the store, so that the entry can start again from empty.
+QString keepEntryAsBackup(const QString &filePath, const PreferencesFile::Misfit &misfit)
+{
+    const QString backup = backupPath(filePath + QLatin1Char('.') + misfit.key);
+    QFile file(backup);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly) || file.write(misfit.value) != misfit.value.size()
+        || !file.flush())
         return {};
     return backup;
 }
@@ -320,24 +155,38 @@ PreferencesStore *PreferencesStore::_load(const QString &filePath)
         return new PreferencesStore(filePath, {});
     if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         throw PreferencesLoadError("Cannot open " + filePath.toStdString() + ": " + file.errorString().toStdString());
-    // A JSON object of booleans, texts and lists of texts, in valid UTF-8.
-    FileInputStream stream(file);
-    rapidjson::GenericReader<rapidjson::UTF8<>, Utf16> reader;
-    EntriesReader entries;
-    const bool parsed = !reader.Parse<rapidjson::kParseValidateEncodingFlag>(stream, entries).IsError();
-    if (stream.readFailed())
+    PreferencesFile::Contents contents = PreferencesFile::read(file);
+    switch (contents.status) {
+    case PreferencesFile::Contents::Status::ReadFailed:
         throw PreferencesLoadError("Cannot read " + filePath.toStdString() + ": " + file.errorString().toStdString());
-    if (parsed && !stream.sawNul() && stream.Peek() == '\0')
-        return new PreferencesStore(filePath, std::move(entries.entries));
-    file.close();
+    case PreferencesFile::Contents::Status::Unreadable: {
+        file.close();
+        const QString backup = keepAsBackup(filePath);
+        if (backup.isEmpty())
+            throw PreferencesLoadError("Cannot read " + filePath.toStdString() + " and cannot move it aside");
+        Console::writeLine(QStringLiteral("The preferences file %1 could not be read; it was kept as %2 and the "
+                                          "preferences start empty.")
+                               .arg(filePath, backup));
+        return new PreferencesStore(filePath, {});
+    }
+    case PreferencesFile::Contents::Status::Read:
+        break;
+    }
 
-    const QString backup = keepAsBackup(filePath);
-    if (backup.isEmpty())
-        throw PreferencesLoadError("Cannot read " + filePath.toStdString() + " and cannot move it aside");
-    Console::writeLine(QStringLiteral("The preferences file %1 could not be read; it was kept as %2 and the "
-                                      "preferences start empty.")
-                           .arg(filePath, backup));
-    return new PreferencesStore(filePath, {});
+    // An entry of another type is set aside on its own; the others stay.
+    for (const PreferencesFile::Misfit &misfit : std::as_const(contents.misfits)) {
+        const QString backup = keepEntryAsBackup(filePath, misfit);
+        if (backup.isEmpty())
+            throw PreferencesLoadError("Cannot read the preference \"" + misfit.key.toStdString() + "\" in "
+                                       + filePath.toStdString() + " and cannot set it aside");
+        Console::writeLine(QStringLiteral("The preference \"%1\" in %2 held a value of another type; it was kept "
+                                          "as %3 and starts empty.")
+                               .arg(misfit.key, filePath, backup));
+    }
+    auto *store = new PreferencesStore(filePath, std::move(contents.entries));
+    if (!contents.misfits.isEmpty())
+        store->_scheduleSave(); // so that the next start does not set the same value aside again
+    return store;
 }
 
 void PreferencesStore::discardShared()
@@ -450,9 +299,8 @@ void PreferencesStore::_writeFile() const
     QSaveFile file(_filePath);
     if (!file.open(QIODevice::WriteOnly))
         throw PreferencesWriteError("Cannot write " + _filePath.toStdString() + ": " + file.errorString().toStdString());
-    FileOutputStream stream(file);
-    writeEntries(_entries, stream);
-    if (!file.commit())
+    const bool written = PreferencesFile::write(_entries, file);
+    if (!written || !file.commit())
         throw PreferencesWriteError("Cannot save " + _filePath.toStdString() + ": " + file.errorString().toStdString());
     syncDirectory(directory);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "preferences_file.h"
+
 #include <QFuture>
 #include <QHash>
 #include <QObject>
@@ -39,14 +41,18 @@ public:
 // read at once from the loaded entries; writes and removals are seen by every
 // later read at once and complete asynchronously once they are on disk.
 //
-// The entries live in one JSON object in defaultFilePath(). Every save replaces
+// The entries live in one JSON object in defaultFilePath() (PreferencesFile).
+// An entry of another type than the application reads under its key is set
+// aside beside the file and starts empty; keys it does not know are kept. Every save replaces
 // the whole file atomically (QSaveFile), so a crash leaves either the old or the
 // new file, never a mix. Writes made in one event-loop turn share one save.
 class PreferencesStore : public QObject
 {
     Q_OBJECT
 public:
-    using Value = std::variant<bool, QString, QStringList>;
+    // A boolean, a text, a list of texts, or a value under a key the
+    // application does not know, kept as the file held it.
+    using Value = PreferencesFile::Value;
 
     // The application's store. The first call loads the stored entries; calls made
     // meanwhile wait for that load and get the same store. A failed load fails the

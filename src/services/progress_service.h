@@ -1,21 +1,13 @@
 #pragma once
 
 #include "quiz_attempt.h"
+#include "stored_attempt.h"
 
 #include <QFuture>
 #include <QList>
 #include <QObject>
 #include <QString>
 
-#include <optional>
-#include <stdexcept>
-
-// A stored attempt that is not exactly the JSON object saveQuizAttempt writes.
-class AttemptDecodeError : public std::runtime_error
-{
-public:
-    using std::runtime_error::runtime_error;
-};
 
 // The figures of the progress summary, computed afresh from the stored attempts.
 struct OverallProgress
@@ -51,18 +43,9 @@ public:
     QFuture<void> clearProgress();
     QFuture<OverallProgress> getOverallProgress();
 
-    // The stored form, e.g.
-    // {"subject":"Physics","score":25,"totalQuestions":30,"timestamp":"2025-01-31T14:05:09.123456","timeSpent":312}
-    static QString encodeAttempt(const QuizAttempt &attempt);
-    static QuizAttempt decodeAttempt(const QString &text);
-    // Decodes stored texts and orders them newest first; equal instants keep
-    // the later saved one first.
+    // Decodes stored texts (StoredAttempt) and orders them newest first; equal
+    // instants keep the later saved one first.
     static QList<QuizAttempt> decodeAttempts(const QStringList &texts);
+    // Every figure is computed without overflow for any stored 64-bit values.
     static OverallProgress summarize(const QList<QuizAttempt> &attempts);
-
-    // Local time without a zone: "2025-01-31T14:05:09.120", with three more
-    // digits only when the microseconds within the millisecond are not zero.
-    static QString formatTimestamp(Timestamp timestamp);
-    // Reads both forms above (and other ISO 8601 date-times); none if unparsable.
-    static std::optional<Timestamp> parseTimestamp(QStringView text);
 };

@@ -95,7 +95,8 @@ void SingleInstance::_acceptConnections()
 
 void SingleInstance::_raiseWindows()
 {
-    if (!qGuiApp)
+    // The application may be a QCoreApplication, which has no windows.
+    if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
         return;
     for (QWindow *window : QGuiApplication::topLevelWindows()) {
         if (!window->isVisible())

@@ -1,5 +1,7 @@
 #include "theme_service.h"
 
+#include "while_alive.h"
+
 #include <QDebug>
 #include <QPromise>
 
@@ -24,6 +26,15 @@ Theme Theme::light()
     // Material 2's white card at elevation 1.
     theme.cardColor = QColor::fromRgba(0xFFFFFFFF);
     theme.cardElevation = 1;
+    theme.dim = QColor::fromRgba(0x99303030);
+    theme.dialog = QColor::fromRgba(0xFFFFFFFF);
+    theme.toolTip = QColor::fromRgba(0xFF616161);
+    theme.onToolTip = QColor::fromRgba(0xFFFFFFFF);
+    theme.ripple = QColor::fromRgba(0x10000000);
+    theme.divider = QColor::fromRgba(0x1E000000);
+    theme.scrollBar = QColor::fromRgba(0x40000000);
+    theme.scrollBarHovered = QColor::fromRgba(0x60000000);
+    theme.scrollBarPressed = QColor::fromRgba(0x80000000);
     return theme;
 }
 
@@ -44,6 +55,15 @@ Theme Theme::dark()
     theme.onBackground = QColor::fromRgba(0xFFFFFFFF);
     theme.cardColor = QColor::fromRgba(0xFF303030);
     theme.cardElevation = 2;
+    theme.dim = QColor::fromRgba(0x99000000);
+    theme.dialog = QColor::fromRgba(0xFF424242);
+    theme.toolTip = QColor::fromRgba(0xFF616161);
+    theme.onToolTip = QColor::fromRgba(0xFFFFFFFF);
+    theme.ripple = QColor::fromRgba(0x20FFFFFF);
+    theme.divider = QColor::fromRgba(0x1EFFFFFF);
+    theme.scrollBar = QColor::fromRgba(0x40FFFFFF);
+    theme.scrollBarHovered = QColor::fromRgba(0x60FFFFFF);
+    theme.scrollBarPressed = QColor::fromRgba(0x80FFFFFF);
     return theme;
 }
 
@@ -55,15 +75,15 @@ ThemeService::ThemeService(QObject *parent) : QObject(parent)
 void ThemeService::_loadTheme()
 {
     PreferencesStore::obtain()
-        .then(this,
-              [this](PreferencesStore *store) {
-                  _preferences = store;
-                  // A value of another type throws here: the load ends without a
-                  // notification, and the next toggle overwrites it.
-                  _isDarkMode = store->getBool(darkModeKey).value_or(false);
-                  emit changed();
-              })
-        .onFailed(this, [](const std::exception &error) {
+        .then(whileAlive(this,
+                         [this](PreferencesStore *store) {
+                             _preferences = store;
+                             // A value of another type throws here: the load ends without a
+                             // notification, and the next toggle overwrites it.
+                             _isDarkMode = store->getBool(darkModeKey).value_or(false);
+                             emit changed();
+                         }))
+        .onFailed([](const std::exception &error) {
             qWarning().noquote() << "Loading the theme choice failed:" << error.what();
         });
 }
@@ -80,7 +100,7 @@ QFuture<void> ThemeService::toggleTheme()
         stored = nextTurn->future();
         QMetaObject::invokeMethod(this, [nextTurn] { nextTurn->finish(); }, Qt::QueuedConnection);
     }
-    return stored.then(this, [this] { emit changed(); }).onFailed(this, [](const std::exception &error) {
+    return stored.then(whileAlive(this, [this] { emit changed(); })).onFailed([](const std::exception &error) {
         qWarning().noquote() << "Saving the theme choice failed:" << error.what();
         throw;
     });

@@ -28,6 +28,15 @@ class Theme
     Q_PROPERTY(QColor onBackground MEMBER onBackground CONSTANT)
     Q_PROPERTY(QColor cardColor MEMBER cardColor CONSTANT)
     Q_PROPERTY(int cardElevation MEMBER cardElevation CONSTANT)
+    Q_PROPERTY(QColor dim MEMBER dim CONSTANT)
+    Q_PROPERTY(QColor dialog MEMBER dialog CONSTANT)
+    Q_PROPERTY(QColor toolTip MEMBER toolTip CONSTANT)
+    Q_PROPERTY(QColor onToolTip MEMBER onToolTip CONSTANT)
+    Q_PROPERTY(QColor ripple MEMBER ripple CONSTANT)
+    Q_PROPERTY(QColor divider MEMBER divider CONSTANT)
+    Q_PROPERTY(QColor scrollBar MEMBER scrollBar CONSTANT)
+    Q_PROPERTY(QColor scrollBarHovered MEMBER scrollBarHovered CONSTANT)
+    Q_PROPERTY(QColor scrollBarPressed MEMBER scrollBarPressed CONSTANT)
 public:
     static Theme light();
     static Theme dark();
@@ -46,6 +55,19 @@ public:
     QColor onBackground;
     QColor cardColor;
     int cardElevation = 1;
+
+    // The Material style's own colours of the theme, which the window draws
+    // itself so that they pass with the others when the theme changes. The
+    // style's dark dim lightens the page; the dark theme dims in black instead.
+    QColor dim;              // the veil behind a modal dialog or the drawer
+    QColor dialog;           // dialog and drawer surfaces
+    QColor toolTip;          // opaque, the same in both themes
+    QColor onToolTip;
+    QColor ripple;           // hover and press ink of items on the theme's surfaces
+    QColor divider;
+    QColor scrollBar;
+    QColor scrollBarHovered;
+    QColor scrollBarPressed;
 
     friend bool operator==(const Theme &, const Theme &) = default;
 };

@@ -1,5 +1,8 @@
-# The acceptance test drives the real application in a real window, through the
-# screen-reader interface, as an assistive tool would.
-add_test(NAME acceptance_play_a_quiz
-    COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/run.sh $<TARGET_FILE:brevia> ${CMAKE_CURRENT_LIST_DIR}/play_a_quiz.py)
-set_tests_properties(acceptance_play_a_quiz PROPERTIES TIMEOUT 240)
+# The acceptance tests drive the real application in a real window, through the
+# screen-reader interface, as an assistive tool would. Their timeouts are
+# ceilings for a first start on a fresh machine and for the sanitizer build.
+foreach(script play_a_quiz quit_on_signal)
+    add_test(NAME acceptance_${script}
+        COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/run.sh $<TARGET_FILE:brevia> ${CMAKE_CURRENT_LIST_DIR}/${script}.py)
+    set_tests_properties(acceptance_${script} PROPERTIES TIMEOUT 900)
+endforeach()

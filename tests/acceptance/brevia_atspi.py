@@ -1,43 +1,114 @@
 """Drives Brevia through the accessibility bus, as a screen reader would."""
+import ctypes
 import json
 import os
 import subprocess
 import sys
+import tempfile
 import time
 
 import pyatspi
+
+# Ceilings only: every wait ends as soon as its condition holds. They are wide
+# because a first start on a fresh machine (font and QML caches) and the
+# sanitizer build are many times slower than a warm release build.
+START_TIMEOUT = 240
+STEP_TIMEOUT = 60
 
 
 class Failure(Exception):
     pass
 
 
+_apps = []
+
+
 class App:
-    def __init__(self):
-        self.process = subprocess.Popen([os.environ["BREVIA_APP"]], stdout=subprocess.PIPE,
+    def __init__(self, start_timeout=START_TIMEOUT):
+        # Now and then the application's first connection to a freshly started
+        # Xvfb is refused while every other client gets through; such a start is
+        # made again (said in the output) rather than failing the scenario.
+        for attempt in range(3):
+            self._start()
+            try:
+                self._wait_for_appearance(start_timeout)
+                return
+            except Failure:
+                unreachable = self.process.poll() is not None \
+                    and "could not connect to display" in self.output_text()
+                if not unreachable or attempt == 2:
+                    raise
+                print("note: the application could not connect to the display; starting it again", flush=True)
+
+    def _start(self):
+        # The output goes to a file, so that it can be shown whenever something fails.
+        self.output = tempfile.TemporaryFile(mode="w+", encoding="utf-8", errors="replace")
+        self.process = subprocess.Popen([os.environ["BREVIA_APP"]], stdout=self.output,
                                         stderr=subprocess.STDOUT, text=True)
+        if self not in _apps:
+            _apps.append(self)
         self.root = None
-        deadline = time.time() + 30
-        while self.root is None and time.time() < deadline:
-            desktop = pyatspi.Registry.getDesktop(0)
-            # The client caches the tree: without this a window that appeared
-            # after the first look stays invisible.
-            desktop.clear_cache()
-            for app in desktop:
-                if app is not None and app.name.lower() == "brevia":
-                    self.root = app
+
+    def _wait_for_appearance(self, start_timeout):
+        started = time.monotonic()
+        while True:
+            self.root = self._find_on_bus()
+            if self.root is not None:
+                return
+            if self.process.poll() is not None:
+                raise Failure("the application ended before it appeared on the accessibility bus")
+            if time.monotonic() - started > start_timeout:
+                raise Failure(f"the application did not appear on the accessibility bus within {start_timeout} s")
             time.sleep(0.3)
-        if self.root is None:
-            raise Failure("the application never appeared on the accessibility bus")
+
+    @staticmethod
+    def _find_on_bus():
+        desktop = pyatspi.Registry.getDesktop(0)
+        # The client caches the tree: without this a window that appeared
+        # after the first look stays invisible.
+        desktop.clear_cache()
+        for app in desktop:
+            try:
+                if app is not None and app.name.lower() == "brevia":
+                    return app
+            except Exception:  # an application that left the bus while we looked
+                pass
+        return None
+
+    def end(self, signal_number, timeout=STEP_TIMEOUT):
+        """Sends a signal and waits for the process to end; returns its exit code
+        (negative: the signal's number when the signal ended it)."""
+        self.process.send_signal(signal_number)
+        try:
+            return self.process.wait(timeout=timeout)
+        except subprocess.TimeoutExpired:
+            raise Failure(f"the application was still running {timeout} s after signal {signal_number}")
 
     def close(self):
-        self.process.terminate()
-        try:
-            output, _ = self.process.communicate(timeout=10)
-        except subprocess.TimeoutExpired:
-            self.process.kill()
-            output, _ = self.process.communicate()
-        return output
+        if self.process.poll() is None:
+            self.process.terminate()
+            try:
+                self.process.wait(timeout=STEP_TIMEOUT)
+            except subprocess.TimeoutExpired:
+                self.process.kill()
+                self.process.wait()
+        return self.output_text()
+
+    def output_text(self):
+        self.output.flush()
+        self.output.seek(0)
+        return self.output.read()
+
+    def diagnosis(self):
+        code = self.process.poll()
+        if code is None:
+            state = f"running (pid {self.process.pid})"
+        elif code < 0:
+            state = f"ended by signal {-code}"
+        else:
+            state = f"exited with code {code}"
+        output = self.output_text().rstrip() or "(none)"
+        return f"application: {state}\napplication output:\n{output}"
 
     def _search(self, predicate):
         self.root.clear_cache()
@@ -68,20 +139,20 @@ class App:
             return True
         return self._search(matches)
 
-    def find(self, name, role=None, timeout=10):
-        deadline = time.time() + timeout
+    def find(self, name, role=None, timeout=STEP_TIMEOUT):
+        deadline = time.monotonic() + timeout
         while True:
             nodes = self.find_all(name, role)
             if nodes:
                 return nodes[0]
-            if time.time() > deadline:
+            if time.monotonic() > deadline:
                 raise Failure(f"no {role or 'element'} named {name!r} appeared")
             time.sleep(0.2)
 
     def exists(self, name, role=None):
         return bool(self.find_all(name, role))
 
-    def press(self, name, role="push button", timeout=10):
+    def press(self, name, role="push button", timeout=STEP_TIMEOUT):
         node = self.find(name, role, timeout)
         action = node.queryAction()
         for i in range(action.nActions):
@@ -90,10 +161,10 @@ class App:
                 return
         action.doAction(0)
 
-    def wait_until(self, condition, what, timeout=10):
-        deadline = time.time() + timeout
+    def wait_until(self, condition, what, timeout=STEP_TIMEOUT):
+        deadline = time.monotonic() + timeout
         while not condition():
-            if time.time() > deadline:
+            if time.monotonic() > deadline:
                 raise Failure(f"timed out waiting for {what}")
             time.sleep(0.2)
 
@@ -106,10 +177,76 @@ def stored_entries():
         return json.load(f)
 
 
+def _lock_holder(path):
+    try:
+        with open(path, encoding="ascii") as f:
+            pid = int(f.read().strip())
+    except (OSError, ValueError):
+        return "absent"
+    try:
+        with open(f"/proc/{pid}/cmdline", "rb") as f:
+            command = f.read().replace(b"\0", b" ").decode(errors="replace").strip()
+        return f"held by {command} (pid {pid})"
+    except OSError:
+        return f"left by pid {pid}, which has ended"
+
+
+def _display_answers():
+    try:
+        xcb = ctypes.CDLL("libxcb.so.1")
+        xcb.xcb_connect.restype = ctypes.c_void_p
+        xcb.xcb_connect.argtypes = [ctypes.c_char_p, ctypes.c_void_p]
+        xcb.xcb_connection_has_error.argtypes = [ctypes.c_void_p]
+        xcb.xcb_disconnect.argtypes = [ctypes.c_void_p]
+        connection = xcb.xcb_connect(None, None)
+        error = xcb.xcb_connection_has_error(connection)
+        xcb.xcb_disconnect(connection)
+        return "answers" if error == 0 else f"refuses a connection (xcb error {error})"
+    except OSError as error:
+        return f"cannot be asked: {error}"
+
+
+def bus_state():
+    """What the display and the session and accessibility buses look like from here."""
+    display = os.environ.get("DISPLAY", "")
+    number = display.lstrip(":").split(".")[0]
+    lines = [f"DISPLAY={display}: socket {'present' if os.path.exists(f'/tmp/.X11-unix/X{number}') else 'absent'}, "
+             f"lock {_lock_holder(f'/tmp/.X{number}-lock')}, {_display_answers()}",
+             f"XAUTHORITY={os.environ.get('XAUTHORITY')}: "
+             f"{'present' if os.path.exists(os.environ.get('XAUTHORITY', '')) else 'absent'}",
+             f"DBUS_SESSION_BUS_ADDRESS={os.environ.get('DBUS_SESSION_BUS_ADDRESS')}"]
+    try:
+        reply = subprocess.run(["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus", "/org/a11y/bus",
+                                "org.a11y.Bus.GetAddress"], capture_output=True, text=True, timeout=30)
+        lines.append("accessibility bus: " + (reply.stdout.strip().splitlines()[-1].strip() if reply.returncode == 0
+                                              else "not reachable: " + reply.stderr.strip()))
+    except Exception as error:
+        lines.append(f"accessibility bus: cannot ask: {error}")
+    try:
+        desktop = pyatspi.Registry.getDesktop(0)
+        desktop.clear_cache()
+        names = []
+        for app in desktop:
+            try:
+                names.append(repr(app.name) if app is not None else "(gone)")
+            except Exception as error:
+                names.append(f"(unreadable: {error})")
+        lines.append("applications on the bus: " + (", ".join(names) or "none"))
+    except Exception as error:
+        lines.append(f"applications on the bus: cannot list: {error}")
+    return "\n".join(lines)
+
+
 def main(scenario):
     try:
         scenario()
-    except Failure as failure:
-        print(f"FAILED: {failure}")
+    except Exception as failure:
+        kind = "" if isinstance(failure, Failure) else f"{type(failure).__name__}: "
+        print(f"FAILED: {kind}{failure}")
+        if _apps:
+            print(_apps[-1].diagnosis())
+        print(bus_state())
+        for app in _apps:
+            app.close()
         sys.exit(1)
     print("1 passed, 0 failed")

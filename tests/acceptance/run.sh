@@ -9,19 +9,32 @@ here=$(cd "$(dirname "$0")" && pwd)
 
 if [ -z "${BREVIA_ACCEPTANCE_INNER:-}" ]; then
     export BREVIA_ACCEPTANCE_INNER=1
-    exec xvfb-run -a -s "-screen 0 1280x800x24" dbus-run-session -- bash "$0" "$@"
+    # xvfb-run -a takes the first display without a lock file, which races with
+    # other xvfb-runs started at the same moment (a second server on the same
+    # display replaces the first one's socket); a random starting point keeps
+    # parallel runs apart.
+    exec xvfb-run -n $((100 + RANDOM % 800)) -a -s "-screen 0 1280x800x24" dbus-run-session -- bash "$0" "$@"
 fi
 
 data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
-export XDG_DATA_HOME=$data/data XDG_RUNTIME_DIR=$data/runtime XDG_CONFIG_HOME=$data/config
-mkdir -p "$XDG_DATA_HOME" "$XDG_RUNTIME_DIR" "$XDG_CONFIG_HOME"
+# TMPDIR too: the single-instance lock and socket live there, and a script may
+# check that the application leaves none behind.
+export XDG_DATA_HOME=$data/data XDG_RUNTIME_DIR=$data/runtime XDG_CONFIG_HOME=$data/config TMPDIR=$data/tmp
+mkdir -p "$XDG_DATA_HOME" "$XDG_RUNTIME_DIR" "$XDG_CONFIG_HOME" "$TMPDIR"
 chmod 700 "$XDG_RUNTIME_DIR"
 
 /usr/libexec/at-spi-bus-launcher --launch-immediately &
 launcher=$!
 trap 'kill $launcher 2>/dev/null || true; rm -rf "$data"' EXIT
-sleep 1
+# The accessibility bus is up once its launcher owns its name on the session bus
+# (asked without starting a second launcher by activation).
+for _ in $(seq 300); do
+    dbus-send --session --print-reply --dest=org.freedesktop.DBus / org.freedesktop.DBus.NameHasOwner \
+        string:org.a11y.Bus 2>/dev/null | grep -q "boolean true" && break
+    kill -0 $launcher 2>/dev/null || { echo "at-spi-bus-launcher ended early"; exit 1; }
+    sleep 0.2
+done
 
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1
 export BREVIA_APP=$app BREVIA_STORE=$XDG_DATA_HOME/Brevia/Brevia/preferences.json

@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <ctime>
+#include <limits>
 
 using namespace std::chrono_literals;
 
@@ -52,6 +53,16 @@ void TestDisplayFormat::rowPercentText_data()
     QTest::addRow("all") << qint64(30) << qint64(30) << "100%";
     QTest::addRow("none") << qint64(0) << qint64(31) << "0%";
     QTest::addRow("no questions") << qint64(0) << qint64(0) << "0%";
+    // Stored figures no quiz can produce still show, without overflow.
+    constexpr qint64 lowest = std::numeric_limits<qint64>::min();
+    constexpr qint64 highest = std::numeric_limits<qint64>::max();
+    QTest::addRow("a negative half rounds away from zero") << qint64(-1) << qint64(8) << "-13%";
+    QTest::addRow("lowest total") << qint64(1) << lowest << "0%";
+    QTest::addRow("lowest score of lowest total") << lowest << lowest << "100%";
+    QTest::addRow("highest score of one") << highest << qint64(1) << "922337203685477580700%";
+    QTest::addRow("lowest score of minus one") << lowest << qint64(-1) << "922337203685477580800%";
+    QTest::addRow("highest score of highest total") << highest << highest << "100%";
+    QTest::addRow("lowest score of highest total") << lowest << highest << "-100%";
 }
 
 void TestDisplayFormat::rowPercentText()

@@ -143,5 +143,26 @@ TestCase {
         const target = card(screen, 10)
         compare(target.Accessible.role, Accessible.Button)
         compare(target.Accessible.name, "Political Science")
+        // The keys are told to screen readers; a card shows no tooltip.
+        compare(target.Accessible.description, target.quizCount + ". Arrow keys move between subjects; Enter or Space opens one.")
+        const button = findChild(screen, "randomQuizButton")
+        compare(button.Accessible.description, "Enter or Space")
+    }
+
+    // Hovering a card shows no tooltip over the heading.
+    function test_cardsHaveNoToolTip() {
+        const screen = createScreen(800)
+        const target = card(screen, 1)
+        mouseMove(target)
+        wait(1500)
+        verify(target.hovered)
+        // Popups show in the window's overlay, a child of its root item, made
+        // when the first popup is.
+        let root = target
+        while (root.parent)
+            root = root.parent
+        const overlay = Array.from(root.children).find(item => String(item).startsWith("QQuickOverlay"))
+        const shown = overlay ? Array.from(overlay.children).filter(item => item.visible) : []
+        compare(shown.length, 0, "no popup is shown: " + shown)
     }
 }

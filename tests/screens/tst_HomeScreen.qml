@@ -149,6 +149,111 @@ TestCase {
         verifyGridHasFocus()
     }
 
+    function grid() {
+        return findChild(home(), "subjectGrid")
+    }
+
+    function waitForTop(name) {
+        tryVerify(() => !stack().busy && stack().currentItem.objectName === name, 5000, name + " is on top")
+    }
+
+    // Every way onto a screen above the home screen leaves the keys with that
+    // screen, and coming back gives them to the grid; no key reaches a covered screen.
+    function test_keysBelongToTheScreenOnTop_data() {
+        return [
+            { tag: "card click", way: "cardClick", top: "quizScreen" },
+            { tag: "Enter on a card", way: "cardEnter", top: "quizScreen" },
+            { tag: "random button click", way: "randomClick", top: "quizScreen" },
+            { tag: "drawer item by mouse", way: "drawerMouse", top: "progressScreen" },
+            { tag: "drawer item by keyboard", way: "drawerKeys", top: "progressScreen" },
+        ]
+    }
+
+    function test_keysBelongToTheScreenOnTop(data) {
+        verifyGridHasFocus()
+        tryCompare(home().courses.screenState, "progress", 1.0, 3000)
+        switch (data.way) {
+        case "cardClick": {
+            const cell = grid().itemAtIndex(1)
+            verify(cell)
+            mouseClick(cell.children[0])
+            break
+        }
+        case "cardEnter":
+            keyClick(Qt.Key_Right)
+            keyClick(Qt.Key_Return)
+            break
+        case "randomClick":
+            mouseClick(findChild(home(), "randomQuizButton"))
+            break
+        case "drawerMouse":
+            openDrawer()
+            mouseClick(drawerItem("progressItem"))
+            break
+        case "drawerKeys":
+            openDrawer()
+            tryVerify(() => drawerItem("coursesItem").activeFocus || home().drawer.activeFocus)
+            if (!drawerItem("coursesItem").activeFocus)
+                keyClick(Qt.Key_Down)
+            verify(drawerItem("coursesItem").activeFocus, "the drawer's first item has the keys")
+            keyClick(Qt.Key_Down)
+            verify(drawerItem("progressItem").activeFocus)
+            keyClick(Qt.Key_Return)
+            break
+        }
+        tryCompare(stack(), "depth", 2)
+        waitForTop(data.top)
+        tryVerify(() => !home().drawer.visible)
+        const top = stack().currentItem
+        const gridIndex = grid().currentIndex
+        tryVerify(() => top.activeFocus, 5000, "the new screen has the keys")
+
+        // Keys the grid would take do nothing below.
+        keyClick(Qt.Key_Right)
+        keyClick(Qt.Key_Down)
+        if (data.top === "quizScreen") {
+            top.quiz.restart()
+            keyClick(Qt.Key_Return)
+            compare(top.quiz.currentQuestionIndex, 1, "Enter skipped the question on the quiz screen")
+        } else {
+            keyClick(Qt.Key_Return)
+            keyClick(Qt.Key_F5)
+        }
+        wait(50)
+        compare(stack().depth, 2, "no screen was opened below")
+        compare(stack().currentItem, top)
+        compare(grid().currentIndex, gridIndex, "the covered grid did not move")
+        verify(top.activeFocus)
+
+        // Escape leaves; back on the home screen the grid has the keys.
+        keyClick(Qt.Key_Escape)
+        tryCompare(stack(), "depth", 1)
+        waitForTop("homeScreen")
+        verifyGridHasFocus()
+        const before = grid().currentIndex
+        keyClick(Qt.Key_Right)
+        compare(grid().currentIndex, before + 1, "arrows move over the grid again")
+        keyClick(Qt.Key_Return)
+        tryCompare(stack(), "depth", 2)
+        waitForTop("quizScreen")
+        stack().currentItem.goBack()
+        tryCompare(stack(), "depth", 1)
+    }
+
+    // Tab leads from the grid to "Start Random Quiz", which Enter presses.
+    function test_tabReachesTheRandomButton() {
+        verifyGridHasFocus()
+        const button = findChild(home(), "randomQuizButton")
+        keyClick(Qt.Key_Tab)
+        tryVerify(() => button.activeFocus)
+        keyClick(Qt.Key_Return)
+        tryCompare(stack(), "depth", 2)
+        waitForTop("quizScreen")
+        keyClick(Qt.Key_Escape)
+        tryCompare(stack(), "depth", 1)
+        verifyGridHasFocus()
+    }
+
     function test_subjectOpensItsQuiz() {
         home().courses.openQuiz("Physics", "#FF9800")
         tryCompare(stack(), "depth", 2)

@@ -186,7 +186,7 @@ TestCase {
 
         const clearButton = child(f, "clearButton")
         compare(clearButton.Accessible.name, "Clear Progress Data")
-        compare(clearButton.ToolTip.text, "Clear Progress Data")
+        compare(findChild(clearButton, "toolTip").text, "Clear Progress Data")
         mouseClick(clearButton)
         const dialog = child(f, "clearDialog")
         tryVerify(() => dialog.opened)

@@ -49,10 +49,11 @@ TestCase {
     }
 
     // Opens `subject` the way the courses screen does, over a home screen (and
-    // `screensBelow` more), and waits until the run's restore has refreshed it.
+    // `screensBelow` more), in a window of `size` if given, and waits until the
+    // run's restore has refreshed it.
     // A run restored from an earlier test is started afresh unless `keepRestored`.
-    function openQuiz(subject, keepRestored, screensBelow) {
-        const win = createTemporaryObject(windowComponent, testCase)
+    function openQuiz(subject, keepRestored, screensBelow, size) {
+        const win = createTemporaryObject(windowComponent, testCase, size || {})
         verify(win)
         const stack = findChild(win.contentItem, "screenStack")
         verify(stack)
@@ -81,7 +82,9 @@ TestCase {
         return item
     }
 
+    // Tiles out of view are built a moment after the others.
     function tile(fixture, index) {
+        tryVerify(() => findChild(fixture.screen, "option" + index) !== null, 2000, "option" + index + " is built")
         return child(fixture, "option" + index)
     }
 
@@ -370,7 +373,7 @@ TestCase {
         const f = openQuiz("Physics", false, 1)
         const back = child(f, "backButton")
         compare(back.Accessible.name, "Back")
-        compare(back.ToolTip.text, "Back (Esc)")
+        compare(findChild(back, "toolTip").text, "Back")
         if (data.how === "click")
             mouseClick(back)
         else if (data.how === "escape")
@@ -400,7 +403,7 @@ TestCase {
         const quiz = f.quiz
         const quitAction = child(f, "quitButton")
         compare(quitAction.Accessible.name, "Quit Quiz")
-        compare(quitAction.ToolTip.text, "Quit Quiz")
+        compare(findChild(quitAction, "toolTip").text, "Quit Quiz")
         mouseClick(quitAction)
         const dialog = child(f, "quitDialog")
         tryCompare(dialog, "opened", true)
@@ -580,6 +583,141 @@ TestCase {
         compare(notice.width, f.win.width - 20)
     }
 
+    function rectIn(item, win) {
+        const p = item.mapToItem(win.contentItem, 0, 0)
+        return { top: p.y, bottom: p.y + item.height, left: p.x, right: p.x + item.width }
+    }
+
+    function windowSizes() {
+        return [
+            { tag: "480 x 560, the smallest", width: 480, height: 560 },
+            { tag: "480 x 680", width: 480, height: 680 },
+            { tag: "600 x 600", width: 600, height: 600 },
+            { tag: "1024 x 720", width: 1024, height: 720 },
+            { tag: "800 x 900", width: 800, height: 900 },
+            { tag: "1600 x 1200", width: 1600, height: 1200 },
+        ]
+    }
+
+    function test_noticeLeavesTheActionButtonFree_data() {
+        return windowSizes()
+    }
+
+    // The notice keeps its place, 10 from the sides and lifted by a tenth of the
+    // window's height, and "Try Again" stays whole, under the notice where there
+    // is room for it and above it where there is not.
+    function test_noticeLeavesTheActionButtonFree(data) {
+        const f = openQuiz("Physics", false, 0, { width: data.width, height: data.height })
+        const notice = child(f, "notice")
+        tryVerify(() => !notice.visible, 10000)
+        answerWrong(f.quiz)
+        verify(notice.visible)
+        const action = child(f, "actionButton")
+        compare(action.text, "Try Again")
+        const n = rectIn(notice, f.win)
+        const a = rectIn(action, f.win)
+        compare(n.left, 10)
+        compare(n.right, data.width - 10)
+        fuzzyCompare(n.bottom, data.height - data.height / 10, 0.5)
+        verify(a.bottom <= n.top || a.top >= n.bottom, "the action button (" + a.top + " to " + a.bottom
+               + ") and the notice (" + n.top + " to " + n.bottom + ") do not overlap")
+        verify(a.bottom <= data.height, "the action button lies inside the window")
+        verify(a.top >= rectIn(child(f, "optionList"), f.win).top, "the button lies below the options")
+    }
+
+    function longestQuestion(quiz) {
+        let longest = 0
+        let index = 0
+        for (let i = 0; i < quiz.questionCount; ++i) {
+            const length = quiz.questionText.length + quiz.currentOptions.join("").length
+            if (length > longest) {
+                longest = length
+                index = i
+            }
+            if (quiz.isLastQuestion)
+                break
+            quiz.nextQuestion()
+        }
+        quiz.restart()
+        while (quiz.currentQuestionIndex < index)
+            quiz.nextQuestion()
+    }
+
+    function test_overflowingOptionsShowTheirScrollBar_data() {
+        return [
+            { tag: "480 x 560, long question", width: 480, height: 560, long: true },
+            { tag: "1024 x 720", width: 1024, height: 720, long: false },
+        ]
+    }
+
+    // Options that do not fit show a scroll bar without any interaction; options
+    // that fit show none.
+    function test_overflowingOptionsShowTheirScrollBar(data) {
+        const f = openQuiz("Economics", false, 0, { width: data.width, height: data.height })
+        if (data.long)
+            longestQuestion(f.quiz)
+        const list = child(f, "optionList")
+        wait(100)
+        const bar = list.ScrollBar.vertical
+        const overflows = list.contentHeight + list.topMargin + list.bottomMargin > list.height + 0.5
+        compare(overflows, data.long, "the options overflow only in the small window")
+        if (overflows) {
+            verify(bar.visible && bar.contentItem.opacity > 0.5 && bar.size < 1,
+                   "the scroll bar shows: visible " + bar.visible + ", opacity " + bar.contentItem.opacity)
+            wait(3500)
+            verify(bar.visible && bar.contentItem.opacity > 0.5, "the scroll bar stays")
+        } else {
+            verify(!bar.visible || bar.contentItem.opacity === 0, "no scroll bar when the options fit")
+        }
+    }
+
+    function test_keyChoiceScrollsTheOptionIntoView_data() {
+        return [
+            { tag: "4 from the top", from: "top", key: Qt.Key_4, index: 3 },
+            { tag: "1 from the end", from: "end", key: Qt.Key_1, index: 0 },
+        ]
+    }
+
+    // In the smallest window a key choice brings the chosen tile into view.
+    function test_keyChoiceScrollsTheOptionIntoView(data) {
+        const f = openQuiz("Economics", false, 0, { width: 480, height: 560 })
+        longestQuestion(f.quiz)
+        const list = child(f, "optionList")
+        wait(50)
+        if (data.from === "end")
+            list.positionViewAtEnd()
+        else
+            list.positionViewAtBeginning()
+        const t = tile(f, data.index)
+        const inView = () => {
+            const p = t.mapToItem(list, 0, 0)
+            return p.y >= -0.5 && p.y + t.height <= list.height + 0.5
+        }
+        verify(!inView(), "the tile starts out of view")
+        keyClick(data.key)
+        compare(f.quiz.selectedAnswer, f.quiz.currentOptions[data.index])
+        tryVerify(inView, 2000, "the chosen tile is wholly in view")
+    }
+
+    // The wrong mark does not change the height of its tile: no tile moves.
+    function test_tilesStayPutWhenMarked() {
+        const f = openQuiz("Physics", false, 0, { width: 480, height: 560 })
+        const quiz = f.quiz
+        answerWrong(quiz)
+        quiz.clearAnswer()
+        const places = [0, 1, 2, 3].map(i => [tile(f, i).y, tile(f, i).height])
+        answerWrong(quiz)
+        verify(findChild(tile(f, 0), "wrongMark").visible)
+        // Layouts settle on the next frame.
+        wait(100)
+        for (let i = 0; i < 4; ++i)
+            compare([tile(f, i).y, tile(f, i).height], places[i], "tile " + i + " keeps its place")
+        mouseClick(child(f, "actionButton"))
+        wait(100)
+        for (let i = 0; i < 4; ++i)
+            compare([tile(f, i).y, tile(f, i).height], places[i], "tile " + i + " after Try Again")
+    }
+
     function test_keys_data() {
         return [
             { tag: "1 chooses the first option", before: "none", key: Qt.Key_1, expect: "chose0" },
@@ -650,7 +788,9 @@ TestCase {
         const showAnswer = child(f, "showAnswerButton")
         compare(showAnswer.Accessible.role, Accessible.Button)
         compare(showAnswer.Accessible.name, "Show Answer")
-        compare(showAnswer.ToolTip.text, "Show Answer (H)")
+        // The key that does the same is told to screen readers, not in the tooltip.
+        compare(showAnswer.Accessible.description, "Key: H")
+        compare(child(f, "backButton").Accessible.description, "Key: Escape")
 
         const first = tile(f, 0)
         compare(first.Accessible.role, Accessible.Button)

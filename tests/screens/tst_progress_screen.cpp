@@ -40,7 +40,7 @@ QuizAttempt attempt(const QString &subject, qint64 score, qint64 total, Timestam
 {
     QStringList texts;
     for (const QuizAttempt &each : attempts)
-        texts.append(ProgressService::encodeAttempt(each));
+        texts.append(StoredAttempt::encode(each));
     return storeTexts(texts);
 }
 
@@ -160,15 +160,15 @@ void TestProgressScreen::showsStoredRecord_data()
     QTest::addRow("nothing stored") << QStringList() << zeroSummary << QStringList();
 
     QTest::addRow("one attempt of 2 of 3")
-        << QStringList{ProgressService::encodeAttempt(attempt("Physics", 2, 3, jan5, 300s))}
+        << QStringList{StoredAttempt::encode(attempt("Physics", 2, 3, jan5, 300s))}
         << QStringList{"66.7%", "1", "0.1", "1"} << QStringList{u"67% | Physics | Jan 5, 2025 \u2022 5min | 2/3"_s};
 
     // Saved oldest first, shown newest first; a clock set back still sorts by instant.
     QTest::addRow("a few, newest first")
         << QStringList{
-               ProgressService::encodeAttempt(attempt("Physics", 8, 10, localTime(2025, 3, 1, 10, 0), 1800s)),
-               ProgressService::encodeAttempt(attempt("Chemistry", 6, 12, localTime(2025, 3, 1, 9, 0), 1799s)),
-               ProgressService::encodeAttempt(attempt("Physics", 1, 8, localTime(2025, 9, 12, 11, 0), 59s)),
+               StoredAttempt::encode(attempt("Physics", 8, 10, localTime(2025, 3, 1, 10, 0), 1800s)),
+               StoredAttempt::encode(attempt("Chemistry", 6, 12, localTime(2025, 3, 1, 9, 0), 1799s)),
+               StoredAttempt::encode(attempt("Physics", 1, 8, localTime(2025, 9, 12, 11, 0), 59s)),
            }
         << QStringList{"47.5%", "3", "1.0", "2"}
         << QStringList{
@@ -178,14 +178,14 @@ void TestProgressScreen::showsStoredRecord_data()
            };
 
     QTest::addRow("an hour shows as 60min")
-        << QStringList{ProgressService::encodeAttempt(attempt("History", 30, 30, jan5, 3600s))}
+        << QStringList{StoredAttempt::encode(attempt("History", 30, 30, jan5, 3600s))}
         << QStringList{"100.0%", "1", "1.0", "1"}
         << QStringList{u"100% | History | Jan 5, 2025 \u2022 60min | 30/30"_s};
 
     // One undecodable text fails the whole read: no rows and the zero summary.
     QTest::addRow("one bad stored text")
         << QStringList{
-               ProgressService::encodeAttempt(attempt("Physics", 8, 10, jan5, 60s)),
+               StoredAttempt::encode(attempt("Physics", 8, 10, jan5, 60s)),
                R"({"subject":"Physics","score":25.0,"totalQuestions":30,"timestamp":"2025-01-31T14:05:09.123","timeSpent":312})",
            }
         << zeroSummary << QStringList();

@@ -17,11 +17,16 @@ using Action = QuizScreenState::ActionKind;
 
 namespace {
 
-// A clock the test moves by hand.
+// A clock the test moves by hand: moving `now` moves both sides; `wallShift`
+// sets the wall clock alone, as a user or a time service does.
 struct FakeClock
 {
     Timestamp now = Timestamp(seconds(1'700'000'000));
-    Clock clock() { return [this] { return now; }; }
+    microseconds wallShift{0};
+    Clock clock()
+    {
+        return {[this] { return now + wallShift; }, [this] { return now.time_since_epoch(); }};
+    }
 };
 
 // Opens a quiz on `subject` with a seeded order and the fake clock, and waits
@@ -128,6 +133,9 @@ private slots:
     void leavingAfterFinishSavesNothing();
     void leavingAfterRetrySavesTheNewRun();
     void closingTheApplicationSavesAnOpenRun();
+    void longestRestoredTimeIsSavedWithoutWrapping();
+    void timeSpentIgnoresTheWallClockBeingSet();
+    void leavingBeforeTheRestoreFinishesIsHarmless();
 };
 
 void TestQuizScreen::openingShufflesACopyAndWritesItsLines()
@@ -458,6 +466,11 @@ void TestQuizScreen::unusableSavedRunsAreIgnored_data()
     QTest::newRow("negative index") << R"({"subject":"Physics","currentQuestionIndex":-1,"score":5,"timeSpent":312})";
     QTest::newRow("negative score") << R"({"subject":"Physics","currentQuestionIndex":7,"score":-5,"timeSpent":312})";
     QTest::newRow("negative time") << R"({"subject":"Physics","currentQuestionIndex":7,"score":5,"timeSpent":-1})";
+    QTest::newRow("time beyond microseconds") << R"({"subject":"Physics","currentQuestionIndex":7,"score":5,"timeSpent":9223372036855})";
+    QTest::newRow("time far beyond microseconds") << R"({"subject":"Physics","currentQuestionIndex":7,"score":5,"timeSpent":9300000000000})";
+    QTest::newRow("nested 150000 deep") << QString(150000, u'[');
+    QTest::newRow("nested deep after the subject")
+        << R"({"subject":"Physics","currentQuestionIndex":7,"score":5,"timeSpent":312,"x":)" + QString(150000, u'[');
 }
 
 void TestQuizScreen::unusableSavedRunsAreIgnored()
@@ -530,5 +543,52 @@ void TestQuizScreen::closingTheApplicationSavesAnOpenRun()
     QCOMPARE(storedQuizState(), QStringLiteral(R"({"subject":"Biology","currentQuestionIndex":2,"score":1,"timeSpent":42})"));
 }
 
+void TestQuizScreen::longestRestoredTimeIsSavedWithoutWrapping()
+{
+    storeQuizState(R"({"subject":"Physics","currentQuestionIndex":7,"score":5,"timeSpent":9223372036854})");
+    FakeClock clock;
+    auto quiz = openQuiz(QStringLiteral("Physics"), clock);
+    QCOMPARE(quiz->currentQuestionIndex(), 7);
+    clock.now += seconds(20);
+    QVERIFY(TestSupport::waitFor(quiz->_saveQuizState()));
+    QCOMPARE(storedQuizState(),
+             QStringLiteral(R"({"subject":"Physics","currentQuestionIndex":7,"score":5,"timeSpent":9223372036854})"));
+}
+
+void TestQuizScreen::timeSpentIgnoresTheWallClockBeingSet()
+{
+    FakeClock clock;
+    auto quiz = openQuiz(QStringLiteral("Economics"), clock);
+    clock.now += seconds(30);
+    clock.wallShift = -hours(1); // set back during the quiz
+    clock.now += seconds(12);
+    QCOMPARE(quiz->timeSpent(), seconds(42));
+    QVERIFY(TestSupport::waitFor(quiz->_saveQuizState()));
+    QCOMPARE(storedQuizState(), QStringLiteral(R"({"subject":"Economics","currentQuestionIndex":0,"score":0,"timeSpent":42})"));
+
+    while (!quiz->isFinished()) {
+        clock.now += seconds(1);
+        play(*quiz, "next");
+    }
+    QTRY_COMPARE(storedAttempts().size(), 1);
+    QCOMPARE(storedAttempts().first().timeSpent, seconds(42 + quiz->questionCount()));
+    QCOMPARE(storedAttempts().first().timestamp, clock.now - hours(1)); // dated by the wall clock
+}
+
 QTEST_GUILESS_MAIN(TestQuizScreen)
 #include "tst_quiz_screen.moc"
+
+void TestQuizScreen::leavingBeforeTheRestoreFinishesIsHarmless()
+{
+    storeQuizState(R"({"subject":"Physics","currentQuestionIndex":7,"score":5,"timeSpent":312})");
+    FakeClock clock;
+    auto quiz = std::make_unique<QuizScreenState>();
+    quiz->setClock(clock.clock());
+    quiz->setSubject(QStringLiteral("Physics"));
+    // The store answers on a later turn of the event loop, after the screen has gone.
+    const QFuture<void> restore = quiz->_loadQuizState();
+    quiz.reset();
+    QVERIFY(TestSupport::waitFor(PreferencesStore::obtain()));
+    QTRY_VERIFY(restore.isFinished());
+    QCOMPARE(storedQuizState(), QStringLiteral(R"({"subject":"Physics","currentQuestionIndex":7,"score":5,"timeSpent":312})"));
+}

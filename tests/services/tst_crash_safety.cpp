@@ -1,3 +1,4 @@
+#include "clock.h"
 #include "console.h"
 #include "preferences_store.h"
 #include "progress_service.h"
@@ -5,7 +6,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcess>
 #include <QRandomGenerator>
@@ -62,14 +62,21 @@ void TestCrashSafety::completedSavesSurviveSigkill()
     const QString folder = QFileInfo(PreferencesStore::defaultFilePath()).absolutePath();
 
     QSet<QString> completed;
-    QElapsedTimer elapsed;
-    elapsed.start();
-    int rounds = 0;
-    for (; rounds < 60 && elapsed.elapsed() < 12000; ++rounds) {
+    constexpr int rounds = 40;
+    for (int round = 0; round < rounds; ++round) {
         QProcess child;
-        child.start(QCoreApplication::applicationFilePath(), {"--save-attempts", QString::number(rounds)});
+        child.start(QCoreApplication::applicationFilePath(), {"--save-attempts", QString::number(round)});
         QVERIFY(child.waitForStarted());
-        QTest::qWait(random.bounded(20, 300));
+        // Most kills come while saves follow one another; the others may come
+        // before the first save, during start-up. How long start-up takes
+        // (several times longer in a sanitizer build) does not decide which.
+        if (random.bounded(4) != 0) {
+            QVERIFY2(QTest::qWaitFor([&] { return child.canReadLine() || child.state() == QProcess::NotRunning; },
+                                     120000),
+                     "the child completed no save");
+            QCOMPARE(child.state(), QProcess::Running);
+        }
+        QTest::qWait(random.bounded(0, 300));
         child.kill(); // SIGKILL
         QVERIFY(child.waitForFinished());
         QCOMPARE(child.exitStatus(), QProcess::CrashExit);
@@ -93,7 +100,6 @@ void TestCrashSafety::completedSavesSurviveSigkill()
         QCOMPARE(QDir(folder).entryList({"*.broken-*"}), QStringList());
     }
     qInfo("%d kills, %lld completed saves checked", rounds, qint64(completed.size()));
-    QVERIFY(rounds >= 10);
     QVERIFY(!completed.isEmpty());
 }
 

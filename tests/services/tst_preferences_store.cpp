@@ -1,3 +1,4 @@
+#include "captured_output.h"
 #include "preferences_store.h"
 #include "test_support.h"
 
@@ -35,6 +36,11 @@ private slots:
 
     void unreadableFileIsKeptAsBackup_data();
     void unreadableFileIsKeptAsBackup();
+    void entryOfAnotherTypeIsSetAside_data();
+    void entryOfAnotherTypeIsSetAside();
+    void unknownKeysAreKeptAsTheyWere();
+    void loneSurrogateEscapesReadAsReplacementCharacters_data();
+    void loneSurrogateEscapesReadAsReplacementCharacters();
 
 private:
     static PreferencesStore *obtainStore();
@@ -307,13 +313,9 @@ void TestPreferencesStore::unreadableFileIsKeptAsBackup_data()
     QTest::addRow("text at the top") << QByteArray(R"("is_dark_mode")");
     QTest::addRow("boolean at the top") << QByteArray("true");
     QTest::addRow("two objects") << QByteArray(R"({"is_dark_mode":true}{})");
-    QTest::addRow("list of lists") << QByteArray(R"({"quiz_attempts":[["a"]]})");
     QTest::addRow("invalid UTF-8") << QByteArray("{\"current_quiz_state\":\"\xc3\x28\"}");
     QTest::addRow("NUL after the object") << QByteArray("{\"is_dark_mode\":true}\0", 22);
-    QTest::addRow("number value") << QByteArray(R"({"is_dark_mode":1})");
-    QTest::addRow("null value") << QByteArray(R"({"is_dark_mode":null})");
-    QTest::addRow("object value") << QByteArray(R"({"current_quiz_state":{"subject":"Physics"}})");
-    QTest::addRow("list holding a number") << QByteArray(R"({"quiz_attempts":["a",2]})");
+    QTest::addRow("nested beyond any stored value") << QByteArray(R"({"newer":)") + QByteArray(150000, '[');
 }
 
 void TestPreferencesStore::unreadableFileIsKeptAsBackup()
@@ -339,6 +341,127 @@ void TestPreferencesStore::unreadableFileIsKeptAsBackup()
     store = reload();
     QVERIFY(store);
     QCOMPARE(store->getBool("is_dark_mode"), std::optional(true));
+}
+
+void TestPreferencesStore::entryOfAnotherTypeIsSetAside_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QByteArray>("value"); // as the file held it
+    QTest::addColumn<QString>("kept");     // another entry, which stays
+    QTest::addRow("attempts as a text")
+        << QByteArray(R"({"is_dark_mode":true,"quiz_attempts":"{\"subject\":\"Physics\"}"})") << "quiz_attempts"
+        << QByteArray(R"("{\"subject\":\"Physics\"}")") << "is_dark_mode";
+    QTest::addRow("list of lists") << QByteArray(R"({"quiz_attempts":[["a"]],"is_dark_mode":true})") << "quiz_attempts"
+                                   << QByteArray(R"([["a"]])") << "is_dark_mode";
+    QTest::addRow("list holding a number") << QByteArray(R"({"quiz_attempts":["a",2],"is_dark_mode":true})")
+                                           << "quiz_attempts" << QByteArray(R"(["a",2])") << "is_dark_mode";
+    QTest::addRow("number for the theme") << QByteArray(R"({"is_dark_mode":1,"quiz_attempts":["a"]})")
+                                          << "is_dark_mode" << QByteArray("1") << "quiz_attempts";
+    QTest::addRow("null for the theme") << QByteArray(R"({"is_dark_mode":null,"quiz_attempts":["a"]})")
+                                        << "is_dark_mode" << QByteArray("null") << "quiz_attempts";
+    QTest::addRow("text for the theme") << QByteArray(R"({"is_dark_mode":"true","quiz_attempts":["a"]})")
+                                        << "is_dark_mode" << QByteArray(R"("true")") << "quiz_attempts";
+    QTest::addRow("saved run as an object")
+        << QByteArray(R"({"current_quiz_state":{"subject":"Physics"},"is_dark_mode":true})") << "current_quiz_state"
+        << QByteArray(R"({"subject":"Physics"})") << "is_dark_mode";
+    QTest::addRow("blanks around the value")
+        << QByteArray("{ \"current_quiz_state\" :\n [ 1 ,\t2 ] , \"is_dark_mode\":true}") << "current_quiz_state"
+        << QByteArray("[ 1 ,\t2 ]") << "is_dark_mode";
+}
+
+void TestPreferencesStore::entryOfAnotherTypeIsSetAside()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QString, key);
+    QFETCH(QByteArray, value);
+    QFETCH(QString, kept);
+    QVERIFY(TestSupport::writeStoreFile(file));
+    PreferencesStore *store = nullptr;
+    QStringList lines;
+    {
+        CapturedOutput output;
+        store = obtainStore();
+        lines = output.lines();
+    }
+    QVERIFY(store);
+    QVERIFY(!store->contains(key));
+    QVERIFY(store->contains(kept));
+
+    const QStringList backups = QDir(storeFolder()).entryList({"preferences.json.*"}, QDir::Files);
+    QCOMPARE(backups.size(), 1);
+    QVERIFY2(QRegularExpression(QStringLiteral(R"(^preferences\.json\.%1\.broken-\d{8}T\d{6}$)").arg(key))
+                 .match(backups[0])
+                 .hasMatch(),
+             qPrintable(backups[0]));
+    QFile backup(storeFolder() + '/' + backups[0]);
+    QVERIFY(backup.open(QIODevice::ReadOnly));
+    QCOMPARE(backup.readAll(), value);
+    QCOMPARE(lines.size(), 1);
+    QVERIFY2(lines[0].contains(key) && lines[0].contains(backups[0]), qPrintable(lines[0]));
+
+    // The store is saved without the entry, so the next start sets nothing aside.
+    PreferencesStore::settle();
+    QVERIFY(!TestSupport::readStoreFile().contains(key));
+    QVERIFY(TestSupport::readStoreFile().contains(kept));
+    store = reload();
+    QVERIFY(store);
+    QVERIFY(store->contains(kept));
+    QCOMPARE(QDir(storeFolder()).entryList({"preferences.json.*"}, QDir::Files).size(), 1);
+}
+
+void TestPreferencesStore::unknownKeysAreKeptAsTheyWere()
+{
+    const QByteArray newer = R"("newer":{"a":[1,2.5e3,null],"b":"\u0041"})";
+    const QByteArray count = R"("count":12345678901234567890)";
+    const QByteArray flags = R"("flags":[true,"x"])";
+    QVERIFY(TestSupport::writeStoreFile("{" + newer + "," + count + ", " + flags + R"(,"is_dark_mode":true})"));
+    PreferencesStore *store = obtainStore();
+    QVERIFY(store);
+    QVERIFY(store->contains("newer"));
+    QVERIFY_THROWS_EXCEPTION(PreferencesTypeError, store->getString("newer"));
+    QVERIFY_THROWS_EXCEPTION(PreferencesTypeError, store->getStringList("flags"));
+
+    QFuture<void> write = store->setBool("is_dark_mode", false);
+    QVERIFY(waitFor(write));
+    write.waitForFinished();
+    QFile file(PreferencesStore::defaultFilePath());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray saved = file.readAll();
+    for (const QByteArray &entry : {newer, count, flags, QByteArray(R"("is_dark_mode":false)")})
+        QVERIFY2(saved.contains(entry), saved.constData());
+    QCOMPARE(QDir(storeFolder()).entryList({"preferences.json.*"}, QDir::Files), QStringList());
+}
+
+void TestPreferencesStore::loneSurrogateEscapesReadAsReplacementCharacters_data()
+{
+    QTest::addColumn<QByteArray>("stored"); // a JSON string
+    QTest::addColumn<QString>("expected");
+    QTest::addRow("lone low half") << QByteArray(R"("a\udc00b")") << QStringLiteral("a\uFFFDb");
+    QTest::addRow("lone high half") << QByteArray(R"("a\uD800b")") << QStringLiteral("a\uFFFDb");
+    QTest::addRow("high half at the end") << QByteArray(R"("a\ud800")") << QStringLiteral("a\uFFFD");
+    QTest::addRow("two high halves, then a low")
+        << QByteArray(R"("\ud800\ud83d\ude00")") << QStringLiteral("\uFFFD\U0001F600");
+    QTest::addRow("low half, then a pair") << QByteArray(R"("\udc00\ud83d\ude00")") << QStringLiteral("\uFFFD\U0001F600");
+    QTest::addRow("pair") << QByteArray(R"("\ud83d\ude00")") << QStringLiteral("\U0001F600");
+    QTest::addRow("escaped backslash, no escape") << QByteArray(R"("\\udc00")") << QStringLiteral("\\udc00");
+}
+
+void TestPreferencesStore::loneSurrogateEscapesReadAsReplacementCharacters()
+{
+    QFETCH(QByteArray, stored);
+    QFETCH(QString, expected);
+    QVERIFY(TestSupport::writeStoreFile(R"({"current_quiz_state":)" + stored + R"(,"is_dark_mode":true})"));
+    PreferencesStore *store = obtainStore();
+    QVERIFY(store);
+    QCOMPARE(store->getString("current_quiz_state"), std::optional(expected));
+    QCOMPARE(store->getBool("is_dark_mode"), std::optional(true));
+    QCOMPARE(QDir(storeFolder()).entryList({"preferences.json.*"}, QDir::Files), QStringList());
+
+    QVERIFY(waitFor(store->setBool("is_dark_mode", false)));
+    store = reload();
+    QVERIFY(store);
+    QCOMPARE(store->getString("current_quiz_state"), std::optional(expected));
 }
 
 QTEST_GUILESS_MAIN(TestPreferencesStore)

@@ -1,5 +1,6 @@
 #include "preferences_store.h"
 #include "progress_service.h"
+#include "stored_timestamp.h"
 #include "test_support.h"
 
 #include <QCoreApplication>
@@ -49,6 +50,11 @@ private slots:
     void decodeIsStrict_data();
     void decodeIsStrict();
     void decodeIgnoresExtraMembersAndTheirOrder();
+    void loneSurrogateEscapesReadAsReplacementCharacters();
+    void localTimesReadBackInEveryZone_data();
+    void localTimesReadBackInEveryZone();
+    void everyWrittenTimeReadsBack_data();
+    void everyWrittenTimeReadsBack();
 
     void nothingStoredThenOneSave();
     void savedAttemptReadsBackWithWholeSeconds();
@@ -57,6 +63,7 @@ private slots:
     void oneBadTextFailsTheWholeReadAndStays_data();
     void oneBadTextFailsTheWholeReadAndStays();
     void clearProgressLeavesTheOtherEntries();
+    void attemptsOfAnotherTypeAreSetAsideAndSavingGoesOn();
 
     void summarizes_data();
     void summarizes();
@@ -119,7 +126,7 @@ void TestProgressService::encodesTheStoredForm()
 {
     QFETCH(QuizAttempt, attempt);
     QFETCH(QString, text);
-    QCOMPARE(ProgressService::encodeAttempt(attempt), text);
+    QCOMPARE(StoredAttempt::encode(attempt), text);
 }
 
 void TestProgressService::decodesWhatItEncodes_data()
@@ -133,12 +140,14 @@ void TestProgressService::decodesWhatItEncodes_data()
     QTest::addRow("empty subject, large numbers")
         << attempt("", std::numeric_limits<qint64>::max(), std::numeric_limits<qint64>::min(),
                    utc(2025, 3, 1, 12, 0, 0), seconds(std::numeric_limits<qint32>::max()));
+    QTest::addRow("longest time spent") << attempt("Physics", 1, 2, utc(2025, 3, 1, 12, 0, 0), seconds(9'223'372'036'854));
+    QTest::addRow("shortest time spent") << attempt("Physics", 1, 2, utc(2025, 3, 1, 12, 0, 0), seconds(-9'223'372'036'854));
 }
 
 void TestProgressService::decodesWhatItEncodes()
 {
     QFETCH(QuizAttempt, attempt);
-    QCOMPARE(ProgressService::decodeAttempt(ProgressService::encodeAttempt(attempt)), attempt);
+    QCOMPARE(StoredAttempt::decode(StoredAttempt::encode(attempt)), attempt);
 }
 
 void TestProgressService::parsesTimestamps_data()
@@ -160,13 +169,16 @@ void TestProgressService::parsesTimestamps_data()
     QTest::addRow("30 February") << "2025-02-30T14:05:09.120" << std::optional<Timestamp>();
     QTest::addRow("letter in digits") << "2025-0a-31T14:05:09.120" << std::optional<Timestamp>();
     QTest::addRow("sign in digits") << "2025-01-31T14:05:09.+20" << std::optional<Timestamp>();
+    QTest::addRow("letters for the year") << "abcd-01-31T14:05:09.120" << std::optional<Timestamp>();
+    QTest::addRow("sign in the year") << "-001-01-31T14:05:09.120" << std::optional<Timestamp>();
+    QTest::addRow("sign in the hour") << "2025-01-31T+1:05:09.120" << std::optional<Timestamp>();
 }
 
 void TestProgressService::parsesTimestamps()
 {
     QFETCH(QString, text);
     QFETCH(std::optional<Timestamp>, expected);
-    QCOMPARE(ProgressService::parseTimestamp(text), expected);
+    QCOMPARE(StoredTimestamp::parse(text), expected);
 }
 
 void TestProgressService::decodeIsStrict_data()
@@ -192,20 +204,103 @@ void TestProgressService::decodeIsStrict_data()
     QTest::addRow("subject a number") << R"({"subject":7,"score":25,"totalQuestions":30,"timestamp":"2025-01-31T14:05:09.120","timeSpent":312})";
     QTest::addRow("timestamp a number") << R"({"subject":"Physics","score":25,"totalQuestions":30,"timestamp":1738312509120,"timeSpent":312})";
     QTest::addRow("timestamp unparsable") << R"({"subject":"Physics","score":25,"totalQuestions":30,"timestamp":"yesterday","timeSpent":312})";
+    QTest::addRow("letters for the year") << R"({"subject":"Physics","score":25,"totalQuestions":30,"timestamp":"abcd-01-31T14:05:09.120","timeSpent":312})";
+    QTest::addRow("time spent beyond microseconds") << R"({"subject":"Physics","score":25,"totalQuestions":30,"timestamp":"2025-01-31T14:05:09.120","timeSpent":9223372036855})";
+    QTest::addRow("time spent far beyond microseconds") << R"({"subject":"Physics","score":25,"totalQuestions":30,"timestamp":"2025-01-31T14:05:09.120","timeSpent":9300000000000})";
+    QTest::addRow("time spent below microseconds") << R"({"subject":"Physics","score":25,"totalQuestions":30,"timestamp":"2025-01-31T14:05:09.120","timeSpent":-9223372036855})";
+    QTest::addRow("nested 150000 deep") << QString(150000, u'[');
+    QTest::addRow("nested deep in an ignored member")
+        << R"({"subject":"Physics","score":25,"totalQuestions":30,"timestamp":"2025-01-31T14:05:09.120","timeSpent":312,"x":)"
+               + QString(150000, u'[') + QString(150000, u']') + u'}';
+    QTest::addRow("lone surrogate unescaped") << QStringLiteral(R"({"subject":"Phy)") + QChar(0xDC00)
+                                                       + R"(","score":25,"totalQuestions":30,"timestamp":"2025-01-31T14:05:09.120","timeSpent":312})";
 }
 
 void TestProgressService::decodeIsStrict()
 {
     QFETCH(QString, text);
-    QVERIFY_THROWS_EXCEPTION(AttemptDecodeError, ProgressService::decodeAttempt(text));
+    QVERIFY_THROWS_EXCEPTION(AttemptDecodeError, StoredAttempt::decode(text));
 }
 
 void TestProgressService::decodeIgnoresExtraMembersAndTheirOrder()
 {
     const QString text =
         R"({"timeSpent":312,"extra":{"nested":[1,2.5,"x"]},"timestamp":"2025-01-31T14:05:09.120","totalQuestions":30,"score":25,"subject":"Physics","more":null})";
-    QCOMPARE(ProgressService::decodeAttempt(text),
+    QCOMPARE(StoredAttempt::decode(text),
              attempt("Physics", 25, 30, utc(2025, 1, 31, 8, 35, 9, 120000), seconds(312)));
+}
+
+void TestProgressService::loneSurrogateEscapesReadAsReplacementCharacters()
+{
+    const QString text =
+        R"({"subject":"\ud800Phy\udc00sics\ud83d\ude00","score":25,"totalQuestions":30,"timestamp":"2025-01-31T14:05:09.120","timeSpent":312})";
+    QCOMPARE(StoredAttempt::decode(text).subject, QStringLiteral("\uFFFDPhy\uFFFDsics\U0001F600"));
+}
+
+void TestProgressService::localTimesReadBackInEveryZone_data()
+{
+    QTest::addColumn<QByteArray>("zone");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<Timestamp>("expected");
+    // A time the clocks skip is taken at the offset before the change; a time
+    // they show twice is the first occurrence.
+    QTest::addRow("Berlin, skipped") << QByteArray("Europe/Berlin") << "2025-03-30T02:30:00.000" << utc(2025, 3, 30, 1, 30, 0);
+    QTest::addRow("Berlin, before the gap") << QByteArray("Europe/Berlin") << "2025-03-30T01:59:59.999999"
+                                            << utc(2025, 3, 30, 0, 59, 59, 999999);
+    QTest::addRow("Berlin, after the gap") << QByteArray("Europe/Berlin") << "2025-03-30T03:00:00.000" << utc(2025, 3, 30, 1, 0, 0);
+    QTest::addRow("Berlin, repeated") << QByteArray("Europe/Berlin") << "2025-10-26T02:30:00.000" << utc(2025, 10, 26, 0, 30, 0);
+    QTest::addRow("Berlin, after the repeat") << QByteArray("Europe/Berlin") << "2025-10-26T03:00:00.000" << utc(2025, 10, 26, 2, 0, 0);
+    QTest::addRow("New York, skipped") << QByteArray("America/New_York") << "2025-03-09T02:30:00.000" << utc(2025, 3, 9, 7, 30, 0);
+    QTest::addRow("New York, repeated") << QByteArray("America/New_York") << "2025-11-02T01:30:00.000" << utc(2025, 11, 2, 5, 30, 0);
+    QTest::addRow("Lord Howe, skipped half hour") << QByteArray("Australia/Lord_Howe") << "2025-10-05T02:15:00.000"
+                                                  << utc(2025, 10, 4, 15, 45, 0);
+    QTest::addRow("Lord Howe, repeated half hour") << QByteArray("Australia/Lord_Howe") << "2025-04-06T01:45:00.000"
+                                                   << utc(2025, 4, 5, 14, 45, 0);
+    QTest::addRow("Kolkata, no change") << QByteArray("Asia/Kolkata") << "2025-03-30T02:30:00.000" << utc(2025, 3, 29, 21, 0, 0);
+}
+
+void TestProgressService::localTimesReadBackInEveryZone()
+{
+    QFETCH(QByteArray, zone);
+    QFETCH(QString, text);
+    QFETCH(Timestamp, expected);
+    const QTimeZone timeZone(zone);
+    QVERIFY(timeZone.isValid());
+    QCOMPARE(StoredTimestamp::parse(text, timeZone), std::optional(expected));
+    // One such attempt does not make the record unreadable.
+    const QString stored = R"({"subject":"Physics","score":25,"totalQuestions":30,"timestamp":")" + text + R"(","timeSpent":312})";
+    QCOMPARE(StoredAttempt::decode(stored, timeZone).timestamp, expected);
+}
+
+void TestProgressService::everyWrittenTimeReadsBack_data()
+{
+    QTest::addColumn<QByteArray>("zone");
+    QTest::addColumn<Timestamp>("from");
+    QTest::addRow("Berlin, spring") << QByteArray("Europe/Berlin") << utc(2025, 3, 29, 12, 0, 0);
+    QTest::addRow("Berlin, autumn") << QByteArray("Europe/Berlin") << utc(2025, 10, 25, 12, 0, 0);
+    QTest::addRow("New York, spring") << QByteArray("America/New_York") << utc(2025, 3, 8, 12, 0, 0);
+    QTest::addRow("New York, autumn") << QByteArray("America/New_York") << utc(2025, 11, 1, 12, 0, 0);
+    QTest::addRow("Lord Howe, autumn") << QByteArray("Australia/Lord_Howe") << utc(2025, 4, 5, 0, 0, 0);
+    QTest::addRow("Lord Howe, spring") << QByteArray("Australia/Lord_Howe") << utc(2025, 10, 4, 0, 0, 0);
+    QTest::addRow("Kolkata") << QByteArray("Asia/Kolkata") << utc(2025, 3, 29, 12, 0, 0);
+}
+
+void TestProgressService::everyWrittenTimeReadsBack()
+{
+    QFETCH(QByteArray, zone);
+    QFETCH(Timestamp, from);
+    const QTimeZone timeZone(zone);
+    QVERIFY(timeZone.isValid());
+    // Two days around a change, every 7 minutes and some microseconds: each
+    // written text reads back, to the same instant except in a repeated hour,
+    // where it reads as the first occurrence, which is written the same way.
+    for (Timestamp at = from; at < from + hours(48); at += minutes(7) + microseconds(1001)) {
+        const QString text = StoredTimestamp::format(at, timeZone);
+        const std::optional<Timestamp> read = StoredTimestamp::parse(text, timeZone);
+        QVERIFY2(read.has_value(), qPrintable(text));
+        QCOMPARE(StoredTimestamp::format(*read, timeZone), text);
+        QVERIFY2(*read == at || (*read < at && at - *read <= hours(1)), qPrintable(text));
+    }
 }
 
 void TestProgressService::nothingStoredThenOneSave()
@@ -275,7 +370,7 @@ void TestProgressService::savesInQuickSuccessionAreAllKept()
     const QStringList texts = storedTexts();
     QCOMPARE(texts.size(), 100);
     for (int i = 0; i < 100; ++i)
-        QCOMPARE(ProgressService::decodeAttempt(texts[i]).subject, QString::number(i));
+        QCOMPARE(StoredAttempt::decode(texts[i]).subject, QString::number(i));
 }
 
 void TestProgressService::oneBadTextFailsTheWholeReadAndStays_data()
@@ -290,8 +385,8 @@ void TestProgressService::oneBadTextFailsTheWholeReadAndStays_data()
 void TestProgressService::oneBadTextFailsTheWholeReadAndStays()
 {
     QFETCH(QString, bad);
-    const QStringList stored{ProgressService::encodeAttempt(attempt("Physics", 1, 2)), bad,
-                             ProgressService::encodeAttempt(attempt("Biology", 1, 2))};
+    const QStringList stored{StoredAttempt::encode(attempt("Physics", 1, 2)), bad,
+                             StoredAttempt::encode(attempt("Biology", 1, 2))};
     PreferencesStore *store = obtainStore();
     QVERIFY(store);
     QVERIFY(waitFor(store->setStringList(ProgressService::attemptsKey, stored)));
@@ -330,6 +425,25 @@ void TestProgressService::clearProgressLeavesTheOtherEntries()
     QVERIFY(!store->contains(ProgressService::attemptsKey));
     QCOMPARE(store->getString("current_quiz_state"),
              std::optional<QString>(R"({"subject":"Physics","currentQuestionIndex":7,"score":5,"timeSpent":312})"));
+    QCOMPARE(store->getBool("is_dark_mode"), std::optional(true));
+}
+
+void TestProgressService::attemptsOfAnotherTypeAreSetAsideAndSavingGoesOn()
+{
+    // A text where the list belongs: the store sets it aside as it loads, the
+    // record reads as empty, and the next finished quiz starts a new list.
+    QVERIFY(TestSupport::writeStoreFile(R"({"quiz_attempts":"not a list","is_dark_mode":true})"));
+    QFuture<QList<QuizAttempt>> before = ProgressService().getQuizAttempts();
+    QVERIFY(waitFor(before));
+    QCOMPARE(before.result(), QList<QuizAttempt>());
+
+    QVERIFY(waitFor(ProgressService().saveQuizAttempt(attempt("Physics", 25, 30))));
+    PreferencesStore::discardShared();
+    QFuture<QList<QuizAttempt>> after = ProgressService().getQuizAttempts();
+    QVERIFY(waitFor(after));
+    QCOMPARE(after.result(), QList<QuizAttempt>{attempt("Physics", 25, 30)});
+    PreferencesStore *store = obtainStore();
+    QVERIFY(store);
     QCOMPARE(store->getBool("is_dark_mode"), std::optional(true));
 }
 

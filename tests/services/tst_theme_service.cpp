@@ -8,6 +8,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <array>
+
 using TestSupport::waitFor;
 
 class TestThemeService : public QObject
@@ -21,13 +23,15 @@ private slots:
     void startsLightAndNotifiesOnceLoaded();
     void toggleFlipsAtOnceAndNotifiesAfterTheWrite();
     void togglesInQuickSuccessionEachNotifyAfterTheirWrite();
-    void nonBooleanStoredIsOverwrittenByTheNextToggle();
+    void nonBooleanStoredIsSetAsideAndTheThemeLoadsLight();
     void withoutAStoreTogglesNotifyOnTheNextTurnAndWriteNothing();
     void toggleWhileLoadingIsReplacedByTheStoredChoice();
     void failedWriteDoesNotNotify();
     void currentThemeIsAFreshEqualValue();
     void themesHoldTheirColours_data();
     void themesHoldTheirColours();
+    void dimDarkensThePage_data();
+    void dimDarkensThePage();
 
 private:
     // Waits until the store has been delivered to everyone who asked before.
@@ -130,19 +134,20 @@ void TestThemeService::togglesInQuickSuccessionEachNotifyAfterTheirWrite()
     QCOMPARE(seen, (QList<bool>{true, true, true, false}));
 }
 
-void TestThemeService::nonBooleanStoredIsOverwrittenByTheNextToggle()
+void TestThemeService::nonBooleanStoredIsSetAsideAndTheThemeLoadsLight()
 {
+    // The store sets a value of another type aside when it loads (a file beside
+    // it keeps the value): the theme loads as never chosen.
     QVERIFY(TestSupport::writeStoreFile(R"({"is_dark_mode":"yes"})"));
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Loading the theme choice failed"));
     ThemeService service;
     QSignalSpy changed(&service, &ThemeService::changed);
     QVERIFY(settle());
-    QCOMPARE(changed.count(), 0);
+    QCOMPARE(changed.count(), 1);
     QVERIFY(!service.isDarkMode());
 
     QFuture<void> toggle = service.toggleTheme();
     QVERIFY(waitFor(toggle));
-    QCOMPARE(changed.count(), 1);
+    QCOMPARE(changed.count(), 2);
     QVERIFY(service.isDarkMode());
     QCOMPARE(TestSupport::readStoreFile().value("is_dark_mode"), QJsonValue(true));
 }
@@ -230,6 +235,31 @@ void TestThemeService::themesHoldTheirColours()
     QCOMPARE(actual, colours);
     QCOMPARE(theme.cardElevation, cardElevation);
     QCOMPARE(theme.isDark, QTest::currentDataTag() == QByteArray("dark"));
+}
+
+void TestThemeService::dimDarkensThePage_data()
+{
+    QTest::addColumn<Theme>("theme");
+    QTest::addRow("light") << Theme::light();
+    QTest::addRow("dark") << Theme::dark();
+}
+
+// The veil behind a dialog or the drawer darkens the page under it in both
+// themes, and dialogs stand apart from the page.
+void TestThemeService::dimDarkensThePage()
+{
+    QFETCH(Theme, theme);
+    const double alpha = theme.dim.alphaF();
+    QVERIFY(alpha > 0.0 && alpha < 1.0);
+    const auto veiled = [&](double dim, double page) { return alpha * dim + (1.0 - alpha) * page; };
+    const std::array<std::pair<double, double>, 3> channels{{{theme.dim.redF(), theme.background.redF()},
+                                                             {theme.dim.greenF(), theme.background.greenF()},
+                                                             {theme.dim.blueF(), theme.background.blueF()}}};
+    for (const auto &[dim, page] : channels)
+        QVERIFY2(veiled(dim, page) < page || page == 0.0, qPrintable(theme.dim.name(QColor::HexArgb)));
+    if (theme.isDark)
+        QVERIFY(theme.dialog != theme.background);
+    QCOMPARE(theme.toolTip.alpha(), 255);
 }
 
 QTEST_GUILESS_MAIN(TestThemeService)

@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Builds the fuzz targets of the stored formats with clang (libFuzzer, ASan and
+# UBSan) in ./build-fuzz and runs each for the given seconds (default 60),
+# starting from its seed corpus and the inputs that once found faults.
+# New corpus entries stay in build-fuzz/corpus; a finding stops the script
+# with the reproducing input in build-fuzz/findings.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+seconds="${1:-60}"
+bash scripts/setup.sh
+CC=clang CXX=clang++ cmake -S tests/fuzz -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=Debug >/dev/null
+cmake --build build-fuzz
+
+# Berlin has a gap and a repeated hour each year.
+export TZ="${TZ:-Europe/Berlin}"
+export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1}"
+export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
+mkdir -p build-fuzz/findings
+for target in preferences_file stored_attempt saved_run; do
+  corpus="build-fuzz/corpus/$target"
+  log="build-fuzz/$target.log"
+  mkdir -p "$corpus"
+  echo "Fuzzing $target for ${seconds}s (log: $log)"
+  if ! build-fuzz/fuzz_$target -max_total_time="$seconds" -max_len=8192 -timeout=10 -rss_limit_mb=2048 \
+      -print_final_stats=1 -artifact_prefix="build-fuzz/findings/$target-" \
+      "$corpus" "tests/fuzz/corpus/$target" "tests/fuzz/regressions/$target" >"$log" 2>&1; then
+    tail -n 60 "$log" >&2
+    echo "fuzz_$target found a fault; the input is in build-fuzz/findings" >&2
+    exit 1
+  fi
+  grep -E '^(Done|stat::(number_of_executed_units|new_units_added|peak_rss_mb))' "$log"
+done

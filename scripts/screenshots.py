@@ -1,0 +1,115 @@
+"""Takes the screenshots of scripts/screenshots.sh: starts the application once
+for each, with a data folder of its own seeded for the shot, walks to the screen
+through the accessibility bus and photographs the window."""
+import json
+import os
+import subprocess
+import sys
+import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "tests", "acceptance"))
+from brevia_atspi import App, Failure  # noqa: E402
+
+# Five finished quizzes over the last days, each of its subject's real length, and a Physics run left on its eighth question.
+ATTEMPTS = [
+    ("Mathematics", 24, 30, "2026-12-10T17:42:08.512", 486),
+    ("History", 21, 31, "2026-12-11T18:05:51.200", 611),
+    ("Physics", 27, 31, "2026-12-12T16:20:33.004", 540),
+    ("Chemistry", 25, 30, "2026-12-13T19:11:12.730", 455),
+    ("Spoken English", 28, 30, "2026-12-14T08:30:45.118", 398),
+]
+SAVED_RUN = {"subject": "Physics", "currentQuestionIndex": 7, "score": 5, "timeSpent": 312}
+
+
+class Brevia(App):
+    """The application, whose output is shown when it fails to come up."""
+
+    def __init__(self):
+        try:
+            super().__init__()
+        except Failure:
+            print(self.close())
+            raise
+
+
+def attempts():
+    return [json.dumps({"subject": s, "score": sc, "totalQuestions": t, "timestamp": ts, "timeSpent": sp},
+                       separators=(",", ":")) for s, sc, t, ts, sp in ATTEMPTS]
+
+
+def start(name, entries):
+    data = os.path.join(os.environ["BREVIA_SCREENSHOTS_WORK"], name)
+    store = os.path.join(data, "Brevia", "Brevia")
+    os.makedirs(store)
+    with open(os.path.join(store, "preferences.json"), "w", encoding="utf-8") as f:
+        json.dump(entries, f)
+    os.environ["XDG_DATA_HOME"] = data
+    try:
+        app = Brevia()
+    except Failure:
+        # On a busy machine the first registration on the bus is sometimes lost.
+        app = Brevia()
+    # The splash screen hands over to the home screen after three seconds.
+    app.find("Open navigation menu", "push button", timeout=30)
+    return app
+
+
+def shoot(app, path):
+    window = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Brevia$"],
+                            capture_output=True, text=True, check=True).stdout.split()[0]
+    # The pointer rests on the empty middle of the top bar, where nothing shows
+    # a hover or a tooltip.
+    subprocess.run(["xdotool", "mousemove", "--window", window, "600", "28"], check=True)
+    # Let transitions, the grid's entrance, the theme's fade and any tooltip settle.
+    time.sleep(2.5)
+    geometry = subprocess.run(["xdotool", "getwindowgeometry", window], capture_output=True, text=True).stdout
+    if "1024x720" not in geometry:
+        raise Failure(f"the window is not 1024 x 720: {geometry}")
+    subprocess.run(["import", "-window", window, path], check=True)
+    print(path)
+
+
+def home_light(folder):
+    app = start("home", {"is_dark_mode": False, "quiz_attempts": attempts()})
+    try:
+        app.find("Physics", "push button")
+        shoot(app, os.path.join(folder, "home-light.png"))
+    finally:
+        app.close()
+
+
+def quiz_dark(folder):
+    app = start("quiz", {"is_dark_mode": True, "current_quiz_state": json.dumps(SAVED_RUN, separators=(",", ":"))})
+    try:
+        app.press("Physics")
+        app.wait_until(lambda: not app.exists("Mathematics", "push button"), "the quiz screen to cover the grid")
+        app.find("Skip Question", "push button")
+        shoot(app, os.path.join(folder, "quiz-dark.png"))
+    finally:
+        app.close()
+
+
+def progress_light(folder):
+    app = start("progress", {"is_dark_mode": False, "quiz_attempts": attempts()})
+    try:
+        app.press("Open navigation menu")
+        app.press("Progress", role="list item")
+        app.wait_until(lambda: app.find_all("Spoken English, ", role="list item", prefix=True),
+                       "the attempts on the progress screen")
+        shoot(app, os.path.join(folder, "progress-light.png"))
+    finally:
+        app.close()
+
+
+def main():
+    folder = sys.argv[1]
+    try:
+        for shot in (home_light, quiz_dark, progress_light):
+            shot(folder)
+    except Failure as failure:
+        print(f"FAILED: {failure}")
+        sys.exit(1)
+
+
+if __name__ == "__main__":
+    main()

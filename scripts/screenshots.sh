@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# Makes the screenshots in data/screenshots (README and metainfo) from the real
+# application: the home screen in the light theme, a quiz in the dark theme and
+# the progress screen, each at the window's 1024 x 720, on a virtual display
+# and with a private data folder seeded for the shot.
+# Usage: scripts/screenshots.sh [APP]   (default: ./build/src/brevia, built if missing)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+if [ -z "${BREVIA_SCREENSHOTS_INNER:-}" ]; then
+    # imagemagick's import takes the pictures; nothing else needs it.
+    bash scripts/setup.sh imagemagick
+    app=${1:-./build/src/brevia}
+    [ -x "$app" ] || bash scripts/build.sh
+    export BREVIA_APP
+    BREVIA_APP=$(realpath "$app")
+    export BREVIA_SCREENSHOTS_INNER=1
+    exec xvfb-run -a -s "-screen 0 1024x720x24" dbus-run-session -- bash "$0"
+fi
+
+work=$(mktemp -d)
+export XDG_RUNTIME_DIR=$work/runtime XDG_CONFIG_HOME=$work/config XDG_CACHE_HOME=$work/cache
+mkdir -p "$XDG_RUNTIME_DIR" "$XDG_CONFIG_HOME" "$XDG_CACHE_HOME"
+chmod 700 "$XDG_RUNTIME_DIR"
+/usr/libexec/at-spi-bus-launcher --launch-immediately &
+launcher=$!
+trap 'kill $launcher 2>/dev/null || true; rm -rf "$work"' EXIT
+# An application started before the accessibility bus answers never joins it.
+for _ in $(seq 1 100); do
+    dbus-send --session --dest=org.a11y.Bus --print-reply /org/a11y/bus org.a11y.Bus.GetAddress \
+        >/dev/null 2>&1 && break
+    sleep 0.2
+done
+
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1
+mkdir -p data/screenshots
+BREVIA_SCREENSHOTS_WORK=$work /usr/bin/python3 scripts/screenshots.py data/screenshots

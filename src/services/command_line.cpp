@@ -1,0 +1,67 @@
+#include "command_line.h"
+
+#include <QCommandLineParser>
+
+#include <cstdio>
+
+namespace CommandLine {
+
+namespace {
+const QString programName = QStringLiteral("brevia");
+}
+
+QString version()
+{
+    return QStringLiteral(BREVIA_VERSION);
+}
+
+Result parse(const QStringList &arguments)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Revise school subjects with multiple-choice quizzes."));
+    // Not addHelpOption(): its --help-all lists Qt's options, which only an
+    // application object knows, and help is answered before there is one.
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+                                  QStringLiteral("Display this help and exit."));
+    const QCommandLineOption versionOption({QStringLiteral("v"), QStringLiteral("version")},
+                                           QStringLiteral("Display the version and exit."));
+    parser.addOption(help);
+    parser.addOption(versionOption);
+
+    const QString tryHelp = QStringLiteral("Try '%1 --help' for more information.\n").arg(programName);
+    if (!parser.parse(arguments))
+        return {Result::Error, QStringLiteral("%1: %2\n%3").arg(programName, parser.errorText(), tryHelp)};
+    if (parser.isSet(help)) {
+        // Qt's first line names the executable only when an application object
+        // exists; the program's own name reads the same either way.
+        QString text = parser.helpText();
+        text.replace(0, text.indexOf(QLatin1Char('\n')), QStringLiteral("Usage: %1 [options]").arg(programName));
+        return {Result::Print, text};
+    }
+    if (parser.isSet(versionOption))
+        return {Result::Print, QStringLiteral("Brevia %1\n").arg(version())};
+    if (!parser.positionalArguments().isEmpty()) {
+        return {Result::Error, QStringLiteral("%1: Unexpected argument '%2'.\n%3")
+                                   .arg(programName, parser.positionalArguments().constFirst(), tryHelp)};
+    }
+    return {};
+}
+
+int report(const Result &result)
+{
+    const QByteArray text = result.text.toLocal8Bit();
+    std::FILE *stream = result.kind == Result::Error ? stderr : stdout;
+    std::fwrite(text.constData(), 1, size_t(text.size()), stream);
+    std::fflush(stream);
+    return result.kind == Result::Error ? 1 : 0;
+}
+
+QStringList arguments(int argc, char *argv[])
+{
+    QStringList list;
+    for (int i = 0; i < argc; ++i)
+        list << QString::fromLocal8Bit(argv[i]);
+    return list;
+}
+
+} // namespace CommandLine

@@ -1,0 +1,35 @@
+#include "one_shot_timer.h"
+
+OneShotTimer::OneShotTimer(QObject *parent) : QObject(parent)
+{
+    _timer.setSingleShot(true);
+    _timer.setTimerType(Qt::PreciseTimer);
+    connect(&_timer, &QTimer::timeout, this, [this] {
+        emit runningChanged();
+        emit triggered();
+    });
+}
+
+void OneShotTimer::setInterval(int milliseconds)
+{
+    if (milliseconds == _timer.interval())
+        return;
+    _timer.setInterval(milliseconds);
+    emit intervalChanged();
+}
+
+void OneShotTimer::start()
+{
+    const bool wasRunning = _timer.isActive();
+    _timer.start();
+    if (!wasRunning)
+        emit runningChanged();
+}
+
+void OneShotTimer::stop()
+{
+    if (!_timer.isActive())
+        return;
+    _timer.stop();
+    emit runningChanged();
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// A save of the store writes a temporary beside the file and renames it over the
+// file; a process killed between the two leaves the temporary behind, as large
+// as the store. The instance that owns the store removes them at start, once it
+// holds the single-instance lock, so that no save of another process can be under
+// way.
+namespace StaleSaveFiles {
+
+// True when fileName (a bare name) is one that QSaveFile gives its temporary for
+// storeFileName: the store's name, a dot and six ASCII letters ("preferences.json.aZqWbX").
+// Six letters that read as a word ("backup", "BACKUP", "Backup") are left alone,
+// since a person may have named a copy that way; a temporary has such a name
+// only about once in twenty saves.
+bool isStaleSaveFileName(const QString &storeFileName, const QString &fileName);
+
+// Removes the stale temporaries of the store at storeFilePath: regular files only,
+// never a symbolic link, a folder or any other name. Returns the removed paths;
+// writes one console line when it removed any.
+QStringList removeBeside(const QString &storeFilePath);
+
+} // namespace StaleSaveFiles

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "quiz_attempt.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QTimeZone>
+
+#include <stdexcept>
+
+// A stored attempt that is not exactly the JSON object encode() writes.
+class AttemptDecodeError : public std::runtime_error
+{
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// One finished quiz as the record stores it, a compact JSON object, e.g.
+// {"subject":"Physics","score":25,"totalQuestions":30,"timestamp":"2025-01-31T14:05:09.123456","timeSpent":312}
+namespace StoredAttempt {
+
+[[nodiscard]] QString encode(const QuizAttempt &attempt);
+
+// Strict: the five members with their JSON types (an integer is no real, 25.0
+// is not 25), a timestamp that parses, and a time spent whose microseconds fit
+// the attempt; other members are ignored. Throws AttemptDecodeError.
+[[nodiscard]] QuizAttempt decode(const QString &text);
+
+// decode() of every text, in stored order. Attempts of one subject share one
+// text for its name.
+[[nodiscard]] QList<QuizAttempt> decodeAll(const QStringList &texts);
+
+// For tests: the local time of the timestamp read in `zone`.
+[[nodiscard]] QuizAttempt decode(const QString &text, const QTimeZone &zone);
+
+} // namespace StoredAttempt

@@ -1,0 +1,47 @@
+// Decoding the record: whatever one stored attempt text holds, decoding it,
+// summing the record and showing its row neither crashes nor overflows, and an
+// attempt that decodes is written back as a text that decodes to it again.
+
+#include "display_format.h"
+#include "fuzz_check.h"
+#include "progress_service.h"
+#include "stored_attempt.h"
+
+#include <cstddef>
+#include <cstdint>
+
+namespace {
+
+std::optional<QuizAttempt> tryDecode(const QString &text)
+{
+    try {
+        return StoredAttempt::decode(text);
+    } catch (const AttemptDecodeError &) {
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    const QString text = QString::fromUtf8(reinterpret_cast<const char *>(data), qsizetype(size));
+    const std::optional<QuizAttempt> attempt = tryDecode(text);
+    if (!attempt)
+        return 0;
+
+    // What the progress screen makes of it.
+    const QList<QuizAttempt> record = ProgressService::decodeAttempts({text, text});
+    FUZZ_CHECK(record.size() == 2 && record.first() == *attempt);
+    const OverallProgress summary = ProgressService::summarize(record);
+    FUZZ_CHECK(summary.coursesCompleted == 2 && summary.uniqueSubjects == 1);
+    FUZZ_CHECK(DisplayFormat::rowPercentText(attempt->score, attempt->totalQuestions).endsWith(u'%'));
+    FUZZ_CHECK(DisplayFormat::minutesText(attempt->timeSpent).endsWith(u"min"));
+
+    const QString encoded = StoredAttempt::encode(*attempt);
+    const std::optional<QuizAttempt> again = tryDecode(encoded);
+    FUZZ_CHECK(again.has_value());
+    FUZZ_CHECK(*again == *attempt);
+    FUZZ_CHECK(StoredAttempt::encode(*again) == encoded);
+    return 0;
+}

@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Builds the Debian package with CPack, checks its name and that its Depends
+# hold the QML modules' packages beside the libraries', and runs lintian on it,
+# which must report no error.
+# Usage: debian_package.sh BUILD_DIR VERSION -- QML_PACKAGES_COMMAND...
+set -euo pipefail
+build=$(cd "$1" && pwd)
+version=$2
+shift 3
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+fail() { echo "FAILED: $*"; exit 1; }
+
+cpack --config "$build/CPackConfig.cmake" -G DEB -B "$work" >"$work/cpack.log" 2>&1 \
+    || { cat "$work/cpack.log"; fail "cpack"; }
+deb=$work/brevia_${version}_$(dpkg --print-architecture).deb
+[ -f "$deb" ] || { ls "$work"; fail "no $(basename "$deb")"; }
+dpkg-deb --field "$deb" Package Version Section Depends
+
+depends=$(dpkg-deb --field "$deb" Depends | tr -d ' ' | tr ',' '\n' | sed 's/(.*//')
+qml_packages=$("$@" 2>&1)
+for package in $qml_packages qt6-qpa-plugins libqt6core6 libqt6quick6 libqt6quickcontrols2-6 libc6; do
+    grep -qx "$package" <<<"$depends" || fail "Depends lacks $package"
+done
+
+status=0
+lintian --fail-on error --display-info "$deb" >"$work/lintian.log" 2>&1 || status=$?
+# lintian warns when run as root, which CI does.
+grep -v 'running with root privileges' "$work/lintian.log" || true
+[ $status -eq 0 ] || fail "lintian reports errors"
+echo "1 passed, 0 failed"

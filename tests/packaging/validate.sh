@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Runs a validator on files and fails on any error or warning it reports.
+# Usage: validate.sh desktop|metainfo FILE...
+set -uo pipefail
+kind=$1
+shift
+status=0
+for file in "$@"; do
+    echo "$file:"
+    case $kind in
+        desktop)
+            # desktop-file-validate is silent on a clean file. SingleMainWindow
+            # (Desktop Entry 1.5) is newer than Debian 12's desktop-file-validate
+            # 0.26, which takes it for an unknown key: that one line is let pass.
+            output=$(desktop-file-validate "$file" 2>&1)
+            echo "$output"
+            remaining=$(grep -v 'key "SingleMainWindow" in group "Desktop Entry", but keys extending the format should start with "X-"' <<<"$output")
+            [ -z "$remaining" ] || status=1
+            ;;
+        metainfo)
+            # Infos (Debian 12's AppStream 0.16 does not know the 1.0 tag
+            # <developer>) are listed beside errors and warnings.
+            output=$(appstreamcli validate --no-net "$file" 2>&1) || status=1
+            echo "$output"
+            ! grep -qE '^(E|W):' <<<"$output" || status=1
+            ;;
+        *) echo "unknown kind $kind"; exit 2 ;;
+    esac
+done
+exit $status

@@ -1,0 +1,66 @@
+#include "command_line.h"
+
+#include <QRegularExpression>
+#include <QTest>
+
+using CommandLine::Result;
+
+class TestCommandLine : public QObject
+{
+    Q_OBJECT
+private slots:
+    void answers_data();
+    void answers();
+    void helpListsTheOptionsUnderTheProgramsName();
+};
+
+void TestCommandLine::answers_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("textPattern");
+
+    const QString version = QStringLiteral("^Brevia \\d+\\.\\d+\\.\\d+\\n$");
+    QTest::newRow("no options") << QStringList{"brevia"} << int(Result::Run) << "^$";
+    QTest::newRow("--help") << QStringList{"brevia", "--help"} << int(Result::Print) << "^Usage: brevia \\[options\\]\\n";
+    QTest::newRow("-h") << QStringList{"/usr/bin/brevia", "-h"} << int(Result::Print) << "^Usage: brevia \\[options\\]\\n";
+    QTest::newRow("--version") << QStringList{"brevia", "--version"} << int(Result::Print) << version;
+    QTest::newRow("-v") << QStringList{"brevia", "-v"} << int(Result::Print) << version;
+    QTest::newRow("help before version") << QStringList{"brevia", "--version", "--help"} << int(Result::Print)
+                                         << "^Usage: ";
+    QTest::newRow("unknown long option") << QStringList{"brevia", "--bogus"} << int(Result::Error)
+                                         << "^brevia: Unknown option 'bogus'\\.\\nTry 'brevia --help' for more information\\.\\n$";
+    QTest::newRow("unknown short option") << QStringList{"brevia", "-x"} << int(Result::Error)
+                                          << "^brevia: Unknown option 'x'\\.\\n";
+    QTest::newRow("unknown option beside --help") << QStringList{"brevia", "--help", "--bogus"} << int(Result::Error)
+                                                  << "Unknown option 'bogus'";
+    QTest::newRow("a value for a flag") << QStringList{"brevia", "--version=2"} << int(Result::Error)
+                                        << "^brevia: Unexpected value after '--version'\\.\\n";
+    QTest::newRow("an argument") << QStringList{"brevia", "physics"} << int(Result::Error)
+                                 << "^brevia: Unexpected argument 'physics'\\.\\nTry 'brevia --help'";
+}
+
+void TestCommandLine::answers()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, kind);
+    QFETCH(QString, textPattern);
+
+    const Result result = CommandLine::parse(arguments);
+    QCOMPARE(int(result.kind), kind);
+    QVERIFY2(QRegularExpression(textPattern).match(result.text).hasMatch(), qPrintable(result.text));
+}
+
+void TestCommandLine::helpListsTheOptionsUnderTheProgramsName()
+{
+    // No application object exists here, as in main before the display is opened.
+    QVERIFY(!QCoreApplication::instance());
+    const QString help = CommandLine::parse({"./build/src/brevia", "--help"}).text;
+    QVERIFY2(help.contains(QRegularExpression("\\n  -h, --help +\\S")), qPrintable(help));
+    QVERIFY2(help.contains(QRegularExpression("\\n  -v, --version +\\S")), qPrintable(help));
+    QVERIFY2(!help.contains("executable_name") && !help.contains("./build"), qPrintable(help));
+    QVERIFY(help.endsWith('\n'));
+}
+
+QTEST_APPLESS_MAIN(TestCommandLine)
+#include "tst_command_line.moc"
