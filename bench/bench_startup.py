@@ -7,14 +7,19 @@ program (see frame_probe/frame_probe.cpp). Runs alternate between the programs,
 so that both see the same load on a shared machine. Every run has its own empty
 home, data and runtime folders (no stored theme, no running instance).
 
-  startup:   time from launch to the first frame shown, and VmRSS 5 s after launch
+  startup:   time from launch to the first frame shown, the process's CPU time
+             until then, and VmRSS 5 s after launch
   animation: CPU time per frame while the splash runs (first frame to hand-over)
-             and while the grid enters (hand-over to hand-over + 800 ms); meant
-             for QT_QUICK_BACKEND=software
+             and while the grid enters (hand-over to hand-over + 800 ms), with
+             the dearest single frame of each and the hand-over's own frame;
+             meant for QT_QUICK_BACKEND=software
 
-  xvfb-run -a -s "-screen 0 1280x800x24" python3 bench/bench_startup.py <build> startup [runs]
+  xvfb-run -a -s "-screen 0 1280x800x24" python3 bench/bench_startup.py <build> startup [runs] [name=program ...]
   QT_QUICK_BACKEND=software xvfb-run -a -s "-screen 0 1280x800x24" \\
-      python3 bench/bench_startup.py <build> animation [runs]
+      python3 bench/bench_startup.py <build> animation [runs] [name=program ...]
+
+Further programs given as name=path (for example an earlier build of the
+application) take their turn in every round with the others.
 """
 
 import os
@@ -80,6 +85,9 @@ def main():
         "app": os.path.join(build, "src", "brevia"),
         "floor": os.path.join(build, "bench", "startup_floor", "bench_startup_floor"),
     }
+    for extra in sys.argv[4:]:
+        name, _, program = extra.partition("=")
+        programs[name] = program
     if mode == "animation":
         programs.pop("floor")
     cache_dir = tempfile.mkdtemp(prefix="brevia-bench-cache-")
@@ -92,20 +100,40 @@ def main():
             results[name].append(run_once(program, probe, quit_ms, cache_dir))
 
     if mode == "startup":
-        print(f"{'program':8} | {'first frame ms':>14} | {'VmRSS at 5 s MB':>15}  (median of {runs}; all runs)")
+        print(f"{'program':8} | {'first frame ms':>14} | {'CPU to 1st frame ms':>19} | {'VmRSS at 5 s MB':>15}"
+              f"  (median of {runs}; all runs)")
         medians = {}
         for name, rows in results.items():
             first = [r[2][0][0] / 1e6 for r in rows]
+            cpu = [r[2][0][1] / 1e6 for r in rows]
             rss = [r[0] / 1024 for r in rows]
-            medians[name] = (statistics.median(first), statistics.median(rss))
-            print(f"{name:8} | {medians[name][0]:14.1f} | {medians[name][1]:15.1f}"
-                  f"  ({' '.join(f'{v:.0f}' for v in first)}; {' '.join(f'{v:.1f}' for v in rss)})")
-        print(f"ratio    | {medians['app'][0] / medians['floor'][0]:14.2f} | "
-              f"{medians['app'][1] / medians['floor'][1]:15.2f}")
+            medians[name] = (statistics.median(first), statistics.median(cpu), statistics.median(rss))
+            print(f"{name:8} | {medians[name][0]:14.1f} | {medians[name][1]:19.1f} | {medians[name][2]:15.1f}"
+                  f"  ({' '.join(f'{v:.0f}' for v in first)}; {' '.join(f'{v:.0f}' for v in cpu)};"
+                  f" {' '.join(f'{v:.1f}' for v in rss)})")
+        for name in medians:
+            if name != "floor":
+                ratios = [a / f for a, f in zip(medians[name], medians["floor"])]
+                print(f"{name + '/floor':8} | {ratios[0]:14.2f} | {ratios[1]:19.2f} | {ratios[2]:15.2f}")
         return
 
-    print(f"{'window':34} | {'CPU ms/frame':>12} | {'frames':>6} | {'fps':>5}  (median of {runs})")
-    rows = results["app"]
+    for name, rows in results.items():
+        print(f"== {name}")
+        report_animation(rows, runs)
+
+
+def dearest_frame(frames, start_ns, end_ns):
+    """The largest CPU time between two frames, for the frames in [start, end)."""
+    worst = 0
+    for before, frame in zip(frames, frames[1:]):
+        if start_ns <= frame[0] < end_ns:
+            worst = max(worst, frame[1] - before[1])
+    return worst / 1e6
+
+
+def report_animation(rows, runs):
+    print(f"{'window':34} | {'CPU ms/frame':>12} | {'frames':>6} | {'fps':>5} | {'dearest ms':>10}"
+          f"  (median of {runs}; per-frame medians; dearest frames)")
     windows = [
         ("splash: 1st frame to hand-over", lambda r: (r[2][0][0] + 1, r[1])),
         ("grid: hand-over + 800 ms", lambda r: (r[1], r[1] + 800_000_000)),
@@ -113,15 +141,25 @@ def main():
                                                       r[1] + 800_000_000)),
     ]
     for label, bounds in windows:
-        cpu, counts, rates = [], [], []
+        cpu, counts, rates, worst = [], [], [], []
         for r in rows:
             start, end = bounds(r)
             ms, n = per_frame(r[2], start, end)
             cpu.append(ms)
             counts.append(n)
             rates.append(n / ((end - start) / 1e9))
+            worst.append(dearest_frame(r[2], start, end))
         print(f"{label:34} | {statistics.median(cpu):12.2f} | {statistics.median(counts):6.0f} | "
-              f"{statistics.median(rates):5.1f}  ({' '.join(f'{v:.2f}' for v in cpu)})")
+              f"{statistics.median(rates):5.1f} | {max(worst):10.1f}  ({' '.join(f'{v:.2f}' for v in cpu)};"
+              f" {' '.join(f'{v:.1f}' for v in worst)})")
+    # The hand-over's frame: the first frame swapped after the stack changed screens.
+    handover = []
+    for r in rows:
+        frames = r[2]
+        i = next(i for i, f in enumerate(frames) if f[0] >= r[1])
+        handover.append((frames[i][1] - frames[i - 1][1]) / 1e6)
+    print(f"{'hand-over frame, CPU ms':34} | {statistics.median(handover):12.2f} |"
+          f"  ({' '.join(f'{v:.1f}' for v in handover)})")
 
 
 if __name__ == "__main__":

@@ -9,10 +9,10 @@ packages=(
   qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-templates
   qml6-module-qtquick-layouts qml6-module-qtquick-window qml6-module-qtqml-workerscript
   qml6-module-qtqml qml6-module-qtqml-models
-  qml6-module-qt5compat-graphicaleffects qml6-module-qttest
+  qml6-module-qttest
   libgl-dev rapidjson-dev
   clang libclang-rt-14-dev tzdata
-  fonts-roboto fonts-material-design-icons-iconfont
+  fonts-roboto fonts-material-design-icons-iconfont python3-fonttools
   xvfb xauth dbus dbus-x11 at-spi2-core python3-pyatspi
   librsvg2-bin desktop-file-utils appstream dpkg-dev file lintian xdotool x11-utils
   "$@"

@@ -23,6 +23,13 @@ ApplicationWindow {
         SplashScreen {}
     }
 
+    // The splash builds the home screen from this while it shows. Made here, so
+    // that the home screen lives in the window's context, not the splash's, and
+    // only when asked, so that its types are not loaded before the first frame.
+    function homeScreenComponent(): Component {
+        return Qt.createComponent(Qt.resolvedUrl("screens/HomeScreen.qml"))
+    }
+
     readonly property var theme: ThemeService.currentTheme
     readonly property bool dark: ThemeService.isDarkMode
 

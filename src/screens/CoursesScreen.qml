@@ -16,7 +16,16 @@ Page {
     // The colour scheme's primary, blue in both themes.
     readonly property color primaryColor: ThemeService.currentTheme.schemePrimary
 
-    readonly property CoursesScreenState screenState: CoursesScreenState {}
+    // The entrance waits while the screen is built out of sight during the splash.
+    readonly property CoursesScreenState screenState: CoursesScreenState {
+        entranceHeld: !root.visible
+    }
+
+    // Roboto Medium is first drawn here and in the home screen's drawer; the
+    // splash goes without it, so it is loaded as this screen is built.
+    FontLoader {
+        source: "qrc:/fonts/Roboto-Medium.ttf"
+    }
     // The screen fills the window's width as the home screen's body.
     readonly property int columns: screenState.columnsForWidth(width)
 

@@ -314,20 +314,25 @@ Page {
                     cacheBuffer: 4000
                     clip: true
                     boundsBehavior: Flickable.StopAtBounds
-                    model: quizState.currentOptions
+                    // By count, so the four tiles stay from one question to the next
+                    // and only their texts change: tiles made anew at every refresh
+                    // left about 0.5 MB behind each time (bench_shell leak).
+                    model: quizState.currentOptions.length
+                    // A new question starts at the top of its options, as new tiles did.
+                    readonly property int question: quizState.currentQuestionIndex
+                    onQuestionChanged: positionViewAtBeginning()
 
                     // The tiles make way for a scroll bar that is shown.
                     readonly property real barRoom: ScrollBar.vertical && ScrollBar.vertical.policy === ScrollBar.AlwaysOn
                                                     ? ScrollBar.vertical.width : 0
 
                     delegate: QuizOptionTile {
-                        required property string modelData
                         required property int index
                         objectName: "option" + index
                         x: 4
                         width: ListView.view.width - 8 - ListView.view.barRoom
                         quiz: root.quiz
-                        option: modelData
+                        option: root.quiz.currentOptions[index] ?? ""
                         responds: root.interactive && root.quiz.optionsRespond
                         onClicked: root.choose(option)
                     }

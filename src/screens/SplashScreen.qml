@@ -65,6 +65,44 @@ Rectangle {
         }
     }
 
+    // The home screen is built a little between the splash's frames, so the
+    // hand-over only swaps the screens. The window's component keeps it out of
+    // this screen's context, which goes with the replacement.
+    property var homeIncubator: null
+
+    function prepareHome() {
+        const window = ApplicationWindow.window
+        const stack = root.StackView.view
+        if (homeIncubator || !window || !window.homeScreenComponent || !stack)
+            return
+        homeIncubator = window.homeScreenComponent().incubateObject(
+                    stack, { visible: false, width: stack.width, height: stack.height }, Qt.Asynchronous)
+    }
+
+    function takeHome() {
+        prepareHome()
+        if (homeIncubator) {
+            homeIncubator.forceCompletion()
+            const home = homeIncubator.object
+            if (home) {
+                // Sized by the stack from here on, so it follows the window.
+                home.width = undefined
+                home.height = undefined
+                home.visible = true
+                return home
+            }
+        }
+        // By URL, so that the stack creates the home screen in its own context.
+        return Qt.resolvedUrl("HomeScreen.qml")
+    }
+
+    // Late enough to leave the first frames to the splash.
+    Timer {
+        interval: 300
+        running: true
+        onTriggered: root.prepareHome()
+    }
+
     NumberAnimation {
         id: fadeAnimation
         target: column
@@ -87,9 +125,7 @@ Rectangle {
             if (root.handedOver || !stack || stack.currentItem !== root)
                 return
             root.handedOver = true
-            // By URL, so that the stack creates the home screen in its own
-            // context: this screen and its context go with the replacement.
-            stack.replace(root, Qt.resolvedUrl("HomeScreen.qml"))
+            stack.replace(root, root.takeHome())
         }
     }
 }

@@ -107,7 +107,25 @@ void CoursesScreenState::componentComplete()
     _controller->setDuration(entranceDurationMs);
     connect(_controller, &QVariantAnimation::valueChanged, this,
             [this](const QVariant &value) { _setProgress(value.toDouble()); });
-    _controller->start();
+    if (!_entranceHeld)
+        _startEntrance();
+}
+
+void CoursesScreenState::setEntranceHeld(bool held)
+{
+    if (held == _entranceHeld)
+        return;
+    _entranceHeld = held;
+    Q_EMIT entranceHeldChanged();
+    if (!held)
+        _startEntrance();
+}
+
+void CoursesScreenState::_startEntrance()
+{
+    // Before completion there is no driver yet; after the start, nothing replays it.
+    if (_controller && _controller->state() == QAbstractAnimation::Stopped && _controller->currentTime() == 0)
+        _controller->start();
 }
 
 void CoursesScreenState::_setProgress(double progress)

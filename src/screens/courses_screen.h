@@ -22,7 +22,8 @@ struct SubjectEntry
 };
 
 // The state behind CoursesScreen: the subject catalogue and the driver of the
-// grid's entrance animation, which plays once when the state is first completed.
+// grid's entrance animation, which plays once when the state is first completed,
+// or, when it is held then, once it is let go.
 class CoursesScreenState : public QObject, public QQmlParserStatus
 {
     Q_OBJECT
@@ -33,6 +34,9 @@ class CoursesScreenState : public QObject, public QQmlParserStatus
     Q_PROPERTY(int subjectCount READ subjectCount CONSTANT)
     // The entrance driver's value: 0 until it starts, then linearly to 1 over 800 ms.
     Q_PROPERTY(double progress READ progress NOTIFY progressChanged)
+    // Keeps the entrance from starting, as while the screen is built out of
+    // sight; has no effect once it has started.
+    Q_PROPERTY(bool entranceHeld READ entranceHeld WRITE setEntranceHeld NOTIFY entranceHeldChanged)
 
 public:
     static constexpr int entranceDurationMs = 800;
@@ -47,6 +51,8 @@ public:
     [[nodiscard]] QVariantList subjects() const;
     [[nodiscard]] int subjectCount() const { return int(_subjects.size()); }
     [[nodiscard]] double progress() const { return _progress; }
+    [[nodiscard]] bool entranceHeld() const { return _entranceHeld; }
+    void setEntranceHeld(bool held);
 
     // Grid geometry: 3 columns above 600 units of width, else 2; cards share the
     // width left after an inset of 16 on each side and gaps of 12, at 3 : 2.
@@ -66,16 +72,19 @@ public:
     Q_INVOKABLE QVariantMap subjectAt(int index) const;
 
     void classBegin() override {}
-    // Starts the entrance animation, once.
+    // Starts the entrance animation, once, unless it is held.
     void componentComplete() override;
 
 Q_SIGNALS:
     void progressChanged();
+    void entranceHeldChanged();
 
 private:
     void _setProgress(double progress);
+    void _startEntrance();
 
     QList<SubjectEntry> _subjects;
     QVariantAnimation *_controller = nullptr;
     double _progress = 0.0;
+    bool _entranceHeld = false;
 };

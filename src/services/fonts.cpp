@@ -9,9 +9,10 @@ namespace Fonts {
 
 void registerBundled()
 {
+    // What the splash draws. Roboto Medium comes with the home screen, which
+    // loads it while the splash shows (HomeScreen's FontLoader).
     static const char *const files[] = {
         ":/fonts/Roboto-Regular.ttf",
-        ":/fonts/Roboto-Medium.ttf",
         ":/fonts/Roboto-Bold.ttf",
         ":/fonts/MaterialIcons-Regular.ttf",
     };

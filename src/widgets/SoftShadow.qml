@@ -1,22 +1,30 @@
-import Qt5Compat.GraphicalEffects
+import QtQuick
+import Brevia
 
 // A box shadow under a rounded box that fills the parent: moved by the offsets,
-// grown by the spread and blurred over the blur radius. RectangularGlow with glow
-// and corner radius both equal to the blur radius fades from about 1 % to 98 %
-// across 2.4 blur radii centred on the box's edge, close to a Gaussian of sigma
-// 0.58 × blur radius; a larger corner radius widens that band, so the box's own
-// radius is left to the blur, which rounds the corners about as much.
-RectangularGlow {
+// grown by the spread and blurred over the blur radius b. It reaches 2b beyond
+// the grown box and fades in over its outer 3b, from about 1 % to 98 % across
+// 2.4 b centred near the box's edge, close to a Gaussian of sigma 0.58 b; the
+// fade rounds the corners about as much as the box's own radius, which is left
+// to the blur. One small nine-patch per colour and radius (ShadowImages) serves
+// a box of any size of at least 2b by 2b.
+BorderImage {
     property real offsetX: 0
     property real offsetY: 0
     property real blurRadius: 0
     property real spreadRadius: 0
+    property color color: "black"
 
-    x: offsetX - spreadRadius
-    y: offsetY - spreadRadius
-    width: parent.width + 2 * spreadRadius
-    height: parent.height + 2 * spreadRadius
-    glowRadius: blurRadius
-    cornerRadius: blurRadius
-    spread: 0
+    readonly property real reach: spreadRadius + 2 * blurRadius
+    readonly property int ramp: ShadowImages.border(blurRadius)
+
+    x: offsetX - reach
+    y: offsetY - reach
+    width: parent.width + 2 * reach
+    height: parent.height + 2 * reach
+    border.left: ramp
+    border.right: ramp
+    border.top: ramp
+    border.bottom: ramp
+    source: ShadowImages.source(color, blurRadius)
 }

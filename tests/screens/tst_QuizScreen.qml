@@ -261,6 +261,26 @@ TestCase {
         compare(tile(f, other).elevation, 2)
     }
 
+    // The four tiles are kept from one question to the next and show the new
+    // options; making them anew for every question left memory behind.
+    function test_tilesFollowTheQuestions() {
+        const f = openQuiz("Physics")
+        const quiz = f.quiz
+        const tiles = [0, 1, 2, 3].map(i => tile(f, i))
+        for (let question = 0; question < 3; ++question) {
+            for (let i = 0; i < 4; ++i) {
+                compare(tile(f, i), tiles[i], "tile " + i + " is the same item")
+                compare(tiles[i].option, quiz.currentOptions[i])
+                compare(tiles[i].elevation, 2)
+            }
+            answerRight(quiz)
+            compare(tiles[tileIndexOf(f, quiz.selectedAnswer)].elevation, 0)
+            quiz.nextQuestion()
+            compare(quiz.currentQuestionIndex, question + 1)
+        }
+        compare(child(f, "optionList").contentY, -child(f, "optionList").topMargin)
+    }
+
     function test_progressLine() {
         const f = openQuiz("Physics")
         const quiz = f.quiz

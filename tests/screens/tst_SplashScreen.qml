@@ -121,4 +121,23 @@ TestCase {
         compare(f.stack.currentItem, home)
         compare(f.stack.depth, 1)
     }
+
+    // The home screen is built while the splash shows; once handed over it is
+    // the stack's like any screen: it fills the window through every resize, and
+    // its grid's entrance starts only then.
+    function test_homeBuiltEarlyFollowsTheWindow() {
+        const f = openWindow()
+        f.win.width = 700
+        tryVerify(() => f.stack.currentItem.objectName === "homeScreen", f.splash.handOverDelay + 2000)
+        const home = f.stack.currentItem
+        const courses = home.courses
+        verify(courses.screenState.progress < 0.5, "the entrance plays after the hand-over")
+        tryVerify(() => !f.stack.busy)
+        compare(home.width, 700)
+        f.win.width = 900
+        f.win.height = 650
+        tryCompare(home, "width", 900)
+        tryCompare(home, "height", f.stack.height)
+        tryCompare(courses.screenState, "progress", 1, 3000)
+    }
 }

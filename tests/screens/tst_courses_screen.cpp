@@ -32,6 +32,7 @@ private slots:
 
     void driverStartsOnceAtCompletion();
     void driverEndsWithTheState();
+    void heldEntranceStartsWhenLetGo();
 };
 
 void TestCoursesScreen::catalogueIsTheFixedTable()
@@ -237,6 +238,29 @@ void TestCoursesScreen::driverEndsWithTheState()
     QPointer<QAbstractAnimation> guard(driver);
     delete state;
     QVERIFY(guard.isNull());
+}
+
+// The home screen is built out of sight while the splash shows: its entrance
+// waits until the screen is shown, and plays once from there.
+void TestCoursesScreen::heldEntranceStartsWhenLetGo()
+{
+    CoursesScreenState state;
+    state.setEntranceHeld(true);
+    state.componentComplete();
+    QTest::qWait(100);
+    QCOMPARE(state.progress(), 0.0);
+
+    state.setEntranceHeld(false);
+    QTRY_VERIFY(state.progress() > 0.0);
+    // Held again on its way (the screen hidden under a pushed one), it runs on.
+    state.setEntranceHeld(true);
+    QTRY_COMPARE_WITH_TIMEOUT(state.progress(), 1.0, 3000);
+
+    QSignalSpy spy(&state, &CoursesScreenState::progressChanged);
+    state.setEntranceHeld(false);
+    QTest::qWait(100);
+    QCOMPARE(state.progress(), 1.0);
+    QCOMPARE(spy.count(), 0);
 }
 
 QTEST_GUILESS_MAIN(TestCoursesScreen)

@@ -1,0 +1,294 @@
+// The application's window driven from inside, for two figures that need the
+// whole shell: the frames of a theme change and the memory over many quizzes.
+//
+//   bench_shell theme <attempts> <toggles>
+//       Opens the progress screen over a record of <attempts> attempts, toggles
+//       the theme <toggles> times (1 s apart) and prints the process's CPU time of
+//       every frame swapped in the 200 ms transition after each toggle; then the
+//       same with a quiz's quit dialog open.
+//   bench_shell leak <rounds> [quizzes|progress]
+//       Each round plays all 13 quizzes one after another (skipping to the end)
+//       and opens the progress screen 20 times (or only one of the two); prints
+//       VmRSS after each round.
+//
+// Run it with a fresh XDG_DATA_HOME and XDG_RUNTIME_DIR (it writes the store),
+// under xvfb-run, with QT_QUICK_BACKEND=software or the default backend.
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QMutex>
+#include <QQmlApplicationEngine>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlExpression>
+#include <QQmlExtensionPlugin>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QStandardPaths>
+#include <QThread>
+
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
+#include <vector>
+
+#include "app_setup.h"
+#include "courses_screen.h"
+
+Q_IMPORT_QML_PLUGIN(BreviaPlugin)
+
+namespace {
+
+qint64 nowNs(clockid_t clock)
+{
+    timespec ts{};
+    clock_gettime(clock, &ts);
+    return qint64(ts.tv_sec) * 1'000'000'000 + ts.tv_nsec;
+}
+
+void writeStore(int attempts)
+{
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    QDir().mkpath(folder);
+    QFile store(folder + QStringLiteral("/preferences.json"));
+    if (!store.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        qFatal("cannot write the store");
+    store.write("{\"is_dark_mode\":false,\"quiz_attempts\":[");
+    for (int i = 0; i < attempts; ++i) {
+        store.write(QStringLiteral(R"(%1"{\"subject\":\"Physics\",\"score\":%2,\"totalQuestions\":31,)"
+                                   R"(\"timestamp\":\"2026-12-10T09:%3:00.000\",\"timeSpent\":412}")")
+                        .arg(i ? QStringLiteral(",") : QString())
+                        .arg(i % 32)
+                        .arg(i % 60, 2, 10, QLatin1Char('0'))
+                        .toUtf8());
+    }
+    store.write("]}");
+}
+
+bool waitFor(const std::function<bool()> &done, int timeoutMs = 10000)
+{
+    QDeadlineTimer deadline(timeoutMs);
+    while (!done()) {
+        if (deadline.hasExpired())
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        QThread::msleep(1);
+    }
+    return true;
+}
+
+void pause(int ms)
+{
+    QDeadlineTimer deadline(ms);
+    while (!deadline.hasExpired()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        QThread::msleep(1);
+    }
+}
+
+long rssKb()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').first().toLong();
+    }
+    return -1;
+}
+
+// Screens on the stack are its child items, not always its QObject children.
+QQuickItem *findItem(QQuickItem *item, const QString &name)
+{
+    if (item->objectName() == name)
+        return item;
+    for (QQuickItem *child : item->childItems()) {
+        if (QQuickItem *found = findItem(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
+int countItems(QQuickItem *item, const QString &name)
+{
+    int count = item->objectName() == name ? 1 : 0;
+    for (QQuickItem *child : item->childItems())
+        count += countItems(child, name);
+    return count;
+}
+
+struct Shell
+{
+    QQmlApplicationEngine engine;
+    QQuickWindow *window = nullptr;
+    QQuickItem *stack = nullptr;
+    QObject *themeService = nullptr;
+    QMutex mutex;
+    std::vector<std::pair<qint64, qint64>> frames; // wall, CPU
+
+    bool open()
+    {
+        engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+        auto *home = new QQmlComponent(&engine, QUrl(QStringLiteral("qrc:/qt/qml/Brevia/screens/HomeScreen.qml")),
+                                       &engine);
+        engine.setInitialProperties({{QStringLiteral("firstScreen"), QVariant::fromValue(home)}});
+        engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Brevia/Main.qml")));
+        window = qobject_cast<QQuickWindow *>(engine.rootObjects().value(0));
+        if (!window)
+            return false;
+        stack = findItem(window->contentItem(), QStringLiteral("screenStack"));
+        themeService = engine.singletonInstance<QObject *>(qmlTypeId("Brevia", 1, 0, "ThemeService"));
+        QObject::connect(window, &QQuickWindow::frameSwapped, window, [this] {
+            QMutexLocker lock(&mutex);
+            frames.emplace_back(nowNs(CLOCK_MONOTONIC), nowNs(CLOCK_PROCESS_CPUTIME_ID));
+        }, Qt::DirectConnection);
+        if (!stack || !themeService)
+            std::fprintf(stderr, "no %s\n", stack ? "ThemeService" : "screen stack");
+        return stack && themeService && waitFor([this] { return current() && !busy(); });
+    }
+
+    QQuickItem *current() const { return stack->property("currentItem").value<QQuickItem *>(); }
+    bool busy() const { return stack->property("busy").toBool(); }
+    int depth() const { return stack->property("depth").toInt(); }
+    QQuickItem *home() const { return findItem(window->contentItem(), QStringLiteral("homeScreen")); }
+
+    // StackView.pop() takes a JavaScript call.
+    void pop()
+    {
+        QQmlExpression expression(qmlContext(stack), stack, QStringLiteral("pop()"));
+        expression.evaluate();
+    }
+
+    bool settle(int expectedDepth)
+    {
+        return waitFor([&] { return depth() == expectedDepth && !busy(); });
+    }
+
+    // CPU ms of each frame swapped in the transition that a toggle starts.
+    std::vector<double> toggleFrames()
+    {
+        qint64 start;
+        {
+            QMutexLocker lock(&mutex);
+            frames.clear();
+            start = nowNs(CLOCK_MONOTONIC);
+        }
+        QMetaObject::invokeMethod(themeService, "toggleTheme");
+        pause(400);
+        QMutexLocker lock(&mutex);
+        std::vector<double> result;
+        for (size_t i = 1; i < frames.size(); ++i) {
+            if (frames[i].first - start <= 250'000'000)
+                result.push_back((frames[i].second - frames[i - 1].second) / 1e6);
+        }
+        return result;
+    }
+};
+
+void printFrames(const char *label, const std::vector<std::vector<double>> &toggles)
+{
+    std::vector<double> all;
+    std::vector<double> worst;
+    for (const auto &frames : toggles) {
+        all.insert(all.end(), frames.begin(), frames.end());
+        worst.push_back(frames.empty() ? 0 : *std::max_element(frames.begin(), frames.end()));
+    }
+    std::sort(all.begin(), all.end());
+    std::printf("%s: %zu frames over %zu toggles, CPU ms per frame median %.2f, max %.2f; dearest per toggle:",
+                label, all.size(), toggles.size(), all.empty() ? 0 : all[all.size() / 2],
+                all.empty() ? 0 : all.back());
+    for (double w : worst)
+        std::printf(" %.1f", w);
+    std::printf("\n");
+}
+
+int theme(Shell &shell, int toggles)
+{
+    QMetaObject::invokeMethod(shell.home(), "openProgress");
+    if (!shell.settle(2))
+        return 1;
+    pause(1500); // both loads of the record
+    std::vector<std::vector<double>> progress;
+    for (int i = 0; i < toggles; ++i) {
+        progress.push_back(shell.toggleFrames());
+        pause(600);
+    }
+    printFrames("progress screen", progress);
+    shell.pop();
+    if (!shell.settle(1))
+        return 1;
+
+    QMetaObject::invokeMethod(shell.home(), "openQuiz", Q_ARG(QString, QStringLiteral("Physics")),
+                              Q_ARG(QColor, QColor(0xFF9800)));
+    if (!shell.settle(2))
+        return 1;
+    QMetaObject::invokeMethod(shell.current(), "askToQuit");
+    pause(800);
+    std::vector<std::vector<double>> dialog;
+    for (int i = 0; i < toggles; ++i) {
+        dialog.push_back(shell.toggleFrames());
+        pause(600);
+    }
+    printFrames("quiz quit dialog", dialog);
+    return 0;
+}
+
+int leak(Shell &shell, int rounds, const QByteArray &only)
+{
+    const auto subjects = CoursesScreenState::catalogue();
+    for (int round = 1; round <= rounds; ++round) {
+        for (const auto &subject : subjects) {
+            if (only == "progress")
+                break;
+            QMetaObject::invokeMethod(shell.home(), "openQuiz", Q_ARG(QString, subject.name),
+                                      Q_ARG(QColor, subject.color));
+            if (!shell.settle(2))
+                return 1;
+            QObject *quiz = shell.current()->property("quiz").value<QObject *>();
+            while (!quiz->property("isFinished").toBool())
+                QMetaObject::invokeMethod(quiz, "nextQuestion");
+            pause(100);
+            QMetaObject::invokeMethod(shell.current(), "leaveFinished");
+            if (!shell.settle(1))
+                return 1;
+        }
+        for (int i = 0; i < 20 && only != "quizzes"; ++i) {
+            QMetaObject::invokeMethod(shell.home(), "openProgress");
+            if (!shell.settle(2))
+                return 1;
+            pause(300);
+            shell.pop();
+            if (!shell.settle(1))
+                return 1;
+        }
+        shell.engine.collectGarbage();
+        pause(1000);
+        std::printf("round %d: VmRSS %.1f MB, quiz screens alive %d\n", round, rssKb() / 1024.0,
+                    countItems(shell.window->contentItem(), QStringLiteral("quizScreen")));
+        std::fflush(stdout);
+    }
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QGuiApplication app(argc, argv);
+    QGuiApplication::setApplicationName(QStringLiteral("Brevia"));
+    QGuiApplication::setOrganizationName(QStringLiteral("Brevia"));
+    const QByteArray mode = argc > 1 ? argv[1] : "";
+    if (mode != "theme" && mode != "leak")
+        qFatal("usage: bench_shell theme <attempts> <toggles> | leak <rounds>");
+    writeStore(mode == "theme" && argc > 2 ? atoi(argv[2]) : 0);
+    AppSetup::configure();
+    Shell shell;
+    if (!shell.open())
+        return 1;
+    if (mode == "theme")
+        return theme(shell, argc > 3 ? atoi(argv[3]) : 7);
+    return leak(shell, argc > 2 ? atoi(argv[2]) : 5, argc > 3 ? QByteArray(argv[3]) : QByteArray());
+}

@@ -1,0 +1,114 @@
+// Screenshots of the running application for before/after comparisons of its
+// looks: the splash with the book held at fixed moments, the home screen after
+// the entrance, and the progress screen with three attempts. The theme comes
+// from the store, so a run in the dark theme starts with a store that says so.
+//
+//   bench_shots <out-dir> [light|dark]
+//
+// Run it with a fresh XDG_DATA_HOME and XDG_RUNTIME_DIR; it writes the store
+// itself. Compare two runs with ImageMagick (compare -metric AE / PAE).
+
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QQmlApplicationEngine>
+#include <QQmlExtensionPlugin>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QStandardPaths>
+#include <QTimer>
+
+#include <functional>
+
+#include "app_setup.h"
+
+Q_IMPORT_QML_PLUGIN(BreviaPlugin)
+
+namespace {
+
+void writeStore(bool dark)
+{
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    QDir().mkpath(folder);
+    QFile store(folder + QStringLiteral("/preferences.json"));
+    if (!store.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        qFatal("cannot write the store");
+    const char *attempts =
+        R"("{\"subject\":\"Physics\",\"score\":20,\"totalQuestions\":31,\"timestamp\":\"2026-12-10T09:15:00.000\",\"timeSpent\":412}",)"
+        R"("{\"subject\":\"Geography\",\"score\":29,\"totalQuestions\":30,\"timestamp\":\"2026-12-12T18:02:00.000\",\"timeSpent\":288}",)"
+        R"("{\"subject\":\"Mathematics\",\"score\":11,\"totalQuestions\":33,\"timestamp\":\"2026-12-14T07:40:00.000\",\"timeSpent\":905}")";
+    store.write(QByteArray("{\"is_dark_mode\":") + (dark ? "true" : "false") + ",\"quiz_attempts\":[" + attempts
+                + "]}");
+}
+
+QObject *findByClass(QQuickItem *item, const char *className)
+{
+    for (QObject *child : item->children()) {
+        if (qstrcmp(child->metaObject()->className(), className) == 0)
+            return child;
+    }
+    for (QQuickItem *child : item->childItems()) {
+        if (QObject *found = findByClass(child, className))
+            return found;
+    }
+    return nullptr;
+}
+
+// Screens on the stack are its child items, not always its QObject children.
+QQuickItem *findItem(QQuickItem *item, const QString &name)
+{
+    if (item->objectName() == name)
+        return item;
+    for (QQuickItem *child : item->childItems()) {
+        if (QQuickItem *found = findItem(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QGuiApplication app(argc, argv);
+    QGuiApplication::setApplicationName(QStringLiteral("Brevia"));
+    QGuiApplication::setOrganizationName(QStringLiteral("Brevia"));
+    if (argc < 2)
+        qFatal("usage: bench_shots <out-dir> [light|dark]");
+    const QString outDir = QString::fromLocal8Bit(argv[1]);
+    const bool dark = argc > 2 && qstrcmp(argv[2], "dark") == 0;
+    QDir().mkpath(outDir);
+    writeStore(dark);
+
+    AppSetup::configure();
+    QQmlApplicationEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Brevia/Main.qml")));
+    auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().value(0));
+    if (!window)
+        return 1;
+
+    const auto grab = [&](const QString &name) {
+        window->grabWindow().save(outDir + QLatin1Char('/') + name + QStringLiteral(".png"));
+    };
+    const auto holdBook = [&](double t) {
+        if (QObject *book = findByClass(window->contentItem(), "AnimatedBookState"))
+            QMetaObject::invokeMethod(book, "holdAt", Q_ARG(double, t));
+    };
+
+    // The fade is over at 2 s and the hand-over comes at 3 s.
+    QTimer::singleShot(2050, window, [&] { holdBook(0.0); });
+    QTimer::singleShot(2200, window, [&] { grab(QStringLiteral("splash-t0")); holdBook(0.15); });
+    QTimer::singleShot(2400, window, [&] { grab(QStringLiteral("splash-t015")); holdBook(0.5); });
+    QTimer::singleShot(2600, window, [&] { grab(QStringLiteral("splash-t05")); });
+    QTimer::singleShot(5000, window, [&] {
+        grab(QStringLiteral("home"));
+        if (QQuickItem *home = findItem(window->contentItem(), QStringLiteral("homeScreen")))
+            QMetaObject::invokeMethod(home, "openProgress");
+    });
+    QTimer::singleShot(7000, window, [&] {
+        grab(QStringLiteral("progress"));
+        QCoreApplication::quit();
+    });
+    return app.exec();
+}

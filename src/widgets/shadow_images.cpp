@@ -1,0 +1,97 @@
+#include "shadow_images.h"
+
+#include <QQmlEngine>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+const QString providerId = QStringLiteral("breviashadow");
+
+// Opacity at the centre of the pixel i of a row of 2 × border + 1 pixels: the
+// square of a smoothstep over the ramp.
+double rampAt(int i, int border, double ramp)
+{
+    const int fromEdge = std::min(i, 2 * border - i);
+    if (fromEdge >= border || ramp <= 0)
+        return 1.0;
+    const double x = std::clamp((fromEdge + 0.5) / ramp, 0.0, 1.0);
+    const double smooth = x * x * (3 - 2 * x);
+    return smooth * smooth;
+}
+
+} // namespace
+
+namespace ShadowImage {
+
+int border(qreal blurRadius)
+{
+    return blurRadius > 0 ? int(std::ceil(3 * blurRadius - 1e-9)) : 0;
+}
+
+QImage render(QColor color, qreal blurRadius)
+{
+    if (!(blurRadius >= 0) || !color.isValid())
+        return {};
+    const int edge = border(blurRadius);
+    const int side = 2 * edge + 1;
+    const double ramp = 3 * blurRadius;
+    const double alpha = color.alphaF();
+    // Premultiplied once in floating point and rounded once, as a shader would.
+    const double red = color.redF() * alpha;
+    const double green = color.greenF() * alpha;
+    const double blue = color.blueF() * alpha;
+    std::vector<double> across(side);
+    for (int i = 0; i < side; ++i)
+        across[i] = rampAt(i, edge, ramp);
+
+    QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
+    const auto level = [](double v) { return int(std::lround(std::clamp(v, 0.0, 1.0) * 255)); };
+    for (int y = 0; y < side; ++y) {
+        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (int x = 0; x < side; ++x) {
+            const double a = across[x] * across[y];
+            line[x] = qRgba(level(red * a), level(green * a), level(blue * a), level(alpha * a));
+        }
+    }
+    return image;
+}
+
+} // namespace ShadowImage
+
+ShadowImageProvider::ShadowImageProvider()
+    : QQuickImageProvider(QQuickImageProvider::Image)
+{
+}
+
+QImage ShadowImageProvider::requestImage(const QString &id, QSize *size, const QSize &)
+{
+    const qsizetype slash = id.indexOf(QLatin1Char('/'));
+    bool ok = false;
+    const qreal blurRadius = slash > 0 ? id.left(slash).toDouble(&ok) : 0;
+    const QColor color = QColor::fromString(QStringView(id).mid(slash + 1));
+    // Larger than any shadow needs; keeps a stray id from asking for a huge image.
+    const QImage image = ok && blurRadius <= 100 ? ShadowImage::render(color, blurRadius) : QImage();
+    if (size)
+        *size = image.size();
+    return image;
+}
+
+ShadowImages::ShadowImages(QObject *parent)
+    : QObject(parent)
+{
+}
+
+ShadowImages *ShadowImages::create(QQmlEngine *qmlEngine, QJSEngine *)
+{
+    if (!qmlEngine->imageProvider(providerId))
+        qmlEngine->addImageProvider(providerId, new ShadowImageProvider);
+    return new ShadowImages(nullptr);
+}
+
+QUrl ShadowImages::source(const QColor &color, qreal blurRadius) const
+{
+    return QUrl(QStringLiteral("image://%1/%2/%3")
+                    .arg(providerId, QString::number(blurRadius), color.name(QColor::HexArgb)));
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QObject>
+#include <QQuickImageProvider>
+#include <QUrl>
+#include <QtQml/qqmlregistration.h>
+
+class QJSEngine;
+class QQmlEngine;
+
+// The soft shadows' nine-patch images. A shadow under a box is the product of
+// two ramps, one across each axis: with b the blur radius, the shadow's
+// rectangle reaches 2b beyond the box on every side, and across the outer 3b of
+// that rectangle the opacity rises as smoothstep(0, 3b, distance from its
+// edge) squared (the falloff of a RectangularGlow with glow and corner radius
+// b). So one small image of (6b + 1) × (6b + 1) pixels, drawn by a BorderImage
+// with borders of 3b, gives the shadow of a box of any size; it is made once
+// per colour and blur radius and shared by every shadow that uses it.
+namespace ShadowImage {
+// The ramp's width and the BorderImage's border: 3b, rounded up.
+[[nodiscard]] int border(qreal blurRadius);
+// The nine-patch in the colour, premultiplied; null for a negative radius.
+[[nodiscard]] QImage render(QColor color, qreal blurRadius);
+} // namespace ShadowImage
+
+// Serves image://breviashadow/<blur radius>/<#AARRGGBB>.
+class ShadowImageProvider : public QQuickImageProvider
+{
+public:
+    ShadowImageProvider();
+    QImage requestImage(const QString &id, QSize *size, const QSize &requestedSize) override;
+};
+
+// Gives SoftShadow its image source; its creation adds the image provider to
+// the engine that asks, so every engine that shows a shadow has one.
+class ShadowImages : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+
+public:
+    // Not default-constructible, so that QML makes it through create().
+    explicit ShadowImages(QObject *parent);
+    static ShadowImages *create(QQmlEngine *qmlEngine, QJSEngine *jsEngine);
+
+    Q_INVOKABLE QUrl source(const QColor &color, qreal blurRadius) const;
+    Q_INVOKABLE int border(qreal blurRadius) const { return ShadowImage::border(blurRadius); }
+};
