@@ -657,13 +657,14 @@ TestCase {
         if (data.long)
             longestQuestion(f.quiz)
         const list = child(f, "optionList")
-        wait(100)
+        waitForRendering(list)
         const bar = list.ScrollBar.vertical
         const overflows = list.contentHeight + list.topMargin + list.bottomMargin > list.height + 0.5
         compare(overflows, data.long, "the options overflow only in the small window")
         if (overflows) {
-            verify(bar.visible && bar.contentItem.opacity > 0.5 && bar.size < 1,
-                   "the scroll bar shows: visible " + bar.visible + ", opacity " + bar.contentItem.opacity)
+            // It fades in, on a slow machine over more than one frame.
+            tryVerify(() => bar.visible && bar.contentItem.opacity > 0.5 && bar.size < 1, 2000,
+                      "the scroll bar shows: visible " + bar.visible + ", opacity " + bar.contentItem.opacity)
             wait(3500)
             verify(bar.visible && bar.contentItem.opacity > 0.5, "the scroll bar stays")
         } else {
@@ -683,17 +684,17 @@ TestCase {
         const f = openQuiz("Economics", false, 0, { width: 480, height: 560 })
         longestQuestion(f.quiz)
         const list = child(f, "optionList")
-        wait(50)
+        const t = tile(f, data.index)
+        waitForRendering(list)
         if (data.from === "end")
             list.positionViewAtEnd()
         else
             list.positionViewAtBeginning()
-        const t = tile(f, data.index)
         const inView = () => {
             const p = t.mapToItem(list, 0, 0)
             return p.y >= -0.5 && p.y + t.height <= list.height + 0.5
         }
-        verify(!inView(), "the tile starts out of view")
+        tryVerify(() => !inView(), 2000, "the tile starts out of view")
         keyClick(data.key)
         compare(f.quiz.selectedAnswer, f.quiz.currentOptions[data.index])
         tryVerify(inView, 2000, "the chosen tile is wholly in view")
@@ -705,15 +706,16 @@ TestCase {
         const quiz = f.quiz
         answerWrong(quiz)
         quiz.clearAnswer()
+        // Layouts settle before the next frame is drawn.
+        waitForRendering(f.screen)
         const places = [0, 1, 2, 3].map(i => [tile(f, i).y, tile(f, i).height])
         answerWrong(quiz)
         verify(findChild(tile(f, 0), "wrongMark").visible)
-        // Layouts settle on the next frame.
-        wait(100)
+        waitForRendering(f.screen)
         for (let i = 0; i < 4; ++i)
             compare([tile(f, i).y, tile(f, i).height], places[i], "tile " + i + " keeps its place")
         mouseClick(child(f, "actionButton"))
-        wait(100)
+        waitForRendering(f.screen)
         for (let i = 0; i < 4; ++i)
             compare([tile(f, i).y, tile(f, i).height], places[i], "tile " + i + " after Try Again")
     }
