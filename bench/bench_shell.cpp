@@ -35,6 +35,7 @@
 #include <vector>
 
 #include "app_setup.h"
+#include "bench_support.h"
 #include "courses_screen.h"
 
 Q_IMPORT_QML_PLUGIN(BreviaPlugin)
@@ -88,30 +89,6 @@ void pause(int ms)
     }
 }
 
-long rssKb()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').first().toLong();
-    }
-    return -1;
-}
-
-// Screens on the stack are its child items, not always its QObject children.
-QQuickItem *findItem(QQuickItem *item, const QString &name)
-{
-    if (item->objectName() == name)
-        return item;
-    for (QQuickItem *child : item->childItems()) {
-        if (QQuickItem *found = findItem(child, name))
-            return found;
-    }
-    return nullptr;
-}
-
 int countItems(QQuickItem *item, const QString &name)
 {
     int count = item->objectName() == name ? 1 : 0;
@@ -139,7 +116,7 @@ struct Shell
         window = qobject_cast<QQuickWindow *>(engine.rootObjects().value(0));
         if (!window)
             return false;
-        stack = findItem(window->contentItem(), QStringLiteral("screenStack"));
+        stack = BenchSupport::findItem(window->contentItem(), QStringLiteral("screenStack"));
         themeService = engine.singletonInstance<QObject *>(qmlTypeId("Brevia", 1, 0, "ThemeService"));
         QObject::connect(window, &QQuickWindow::frameSwapped, window, [this] {
             QMutexLocker lock(&mutex);
@@ -153,7 +130,7 @@ struct Shell
     QQuickItem *current() const { return stack->property("currentItem").value<QQuickItem *>(); }
     bool busy() const { return stack->property("busy").toBool(); }
     int depth() const { return stack->property("depth").toInt(); }
-    QQuickItem *home() const { return findItem(window->contentItem(), QStringLiteral("homeScreen")); }
+    QQuickItem *home() const { return BenchSupport::findItem(window->contentItem(), QStringLiteral("homeScreen")); }
 
     // StackView.pop() takes a JavaScript call.
     void pop()
@@ -266,7 +243,7 @@ int leak(Shell &shell, int rounds, const QByteArray &only)
         }
         shell.engine.collectGarbage();
         pause(1000);
-        std::printf("round %d: VmRSS %.1f MB, quiz screens alive %d\n", round, rssKb() / 1024.0,
+        std::printf("round %d: VmRSS %.1f MB, quiz screens alive %d\n", round, BenchSupport::residentKb() / 1024.0,
                     countItems(shell.window->contentItem(), QStringLiteral("quizScreen")));
         std::fflush(stdout);
     }

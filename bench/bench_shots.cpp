@@ -21,6 +21,7 @@
 #include <functional>
 
 #include "app_setup.h"
+#include "bench_support.h"
 
 Q_IMPORT_QML_PLUGIN(BreviaPlugin)
 
@@ -49,18 +50,6 @@ QObject *findByClass(QQuickItem *item, const char *className)
     }
     for (QQuickItem *child : item->childItems()) {
         if (QObject *found = findByClass(child, className))
-            return found;
-    }
-    return nullptr;
-}
-
-// Screens on the stack are its child items, not always its QObject children.
-QQuickItem *findItem(QQuickItem *item, const QString &name)
-{
-    if (item->objectName() == name)
-        return item;
-    for (QQuickItem *child : item->childItems()) {
-        if (QQuickItem *found = findItem(child, name))
             return found;
     }
     return nullptr;
@@ -103,7 +92,7 @@ int main(int argc, char *argv[])
     QTimer::singleShot(2600, window, [&] { grab(QStringLiteral("splash-t05")); });
     QTimer::singleShot(5000, window, [&] {
         grab(QStringLiteral("home"));
-        if (QQuickItem *home = findItem(window->contentItem(), QStringLiteral("homeScreen")))
+        if (QQuickItem *home = BenchSupport::findItem(window->contentItem(), QStringLiteral("homeScreen")))
             QMetaObject::invokeMethod(home, "openProgress");
     });
     QTimer::singleShot(7000, window, [&] {

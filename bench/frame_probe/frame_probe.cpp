@@ -26,6 +26,8 @@
 #include <ctime>
 #include <vector>
 
+#include "../bench_support.h"
+
 namespace {
 
 qint64 nowNs(clockid_t clock)
@@ -89,7 +91,7 @@ private:
             const qint64 elapsedMs = (nowNs(CLOCK_MONOTONIC) - _launchNs) / 1'000'000;
             return int(std::max<qint64>(0, ms - elapsedMs));
         };
-        QTimer::singleShot(msFromNow("BREVIA_PROBE_RSS_MS", 5000), this, [this] { _rssKb = readRssKb(); });
+        QTimer::singleShot(msFromNow("BREVIA_PROBE_RSS_MS", 5000), this, [this] { _rssKb = BenchSupport::residentKb(); });
         QTimer::singleShot(msFromNow("BREVIA_PROBE_QUIT_MS", 6000), this, [this] {
             writeOut();
             QCoreApplication::exit(0);
@@ -115,18 +117,6 @@ private:
     {
         if (QObject *stack = _window->findChild<QQuickItem *>(QStringLiteral("screenStack")))
             connect(stack, SIGNAL(currentItemChanged()), this, SLOT(noteScreen()));
-    }
-
-    static qint64 readRssKb()
-    {
-        QFile status(QStringLiteral("/proc/self/status"));
-        if (!status.open(QIODevice::ReadOnly))
-            return -1;
-        for (const QByteArray &line : status.readAll().split('\n')) {
-            if (line.startsWith("VmRSS:"))
-                return line.mid(6).trimmed().split(' ').first().toLongLong();
-        }
-        return -1;
     }
 
     void writeOut()
