@@ -2,22 +2,40 @@
 
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QResource>
 
 #include "console.h"
+
+namespace {
+
+int registerFromResource(const QString &path)
+{
+    // The fonts are compiled in uncompressed, so the font database and FreeType
+    // read them where they lie in the program instead of each keeping a copy.
+    const QResource resource(path);
+    if (!resource.isValid())
+        return -1;
+    const QByteArray data = resource.compressionAlgorithm() == QResource::NoCompression
+        ? QByteArray::fromRawData(reinterpret_cast<const char *>(resource.data()), resource.size())
+        : resource.uncompressedData();
+    return QFontDatabase::addApplicationFontFromData(data);
+}
+
+} // namespace
 
 namespace Fonts {
 
 void registerBundled()
 {
     // What the splash draws. Roboto Medium comes with the home screen, which
-    // loads it while the splash shows (HomeScreen's FontLoader).
+    // loads it while the splash shows (CoursesScreen's FontLoader).
     static const char *const files[] = {
         ":/fonts/Roboto-Regular.ttf",
         ":/fonts/Roboto-Bold.ttf",
         ":/fonts/MaterialIcons-Regular.ttf",
     };
     for (const char *file : files) {
-        if (QFontDatabase::addApplicationFont(QString::fromLatin1(file)) < 0)
+        if (registerFromResource(QString::fromLatin1(file)) < 0)
             Console::writeLine(QStringLiteral("Could not load the font ") + QString::fromLatin1(file));
     }
     QFont font(QStringLiteral("Roboto"));

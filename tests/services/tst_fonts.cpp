@@ -3,6 +3,7 @@
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QRegularExpression>
+#include <QResource>
 #include <QTemporaryDir>
 #include <QTextLayout>
 #include <QtTest>
@@ -21,6 +22,7 @@ private slots:
     void drawsEveryIconAsOneGlyph_data();
     void drawsEveryIconAsOneGlyph();
     void theCutDownFontHoldsLittleElse();
+    void fontsAreStoredUncompressed();
 
 private:
     static int glyphCount(const QString &text);
@@ -92,6 +94,20 @@ void TestFonts::theCutDownFontHoldsLittleElse()
     QFile font(QStringLiteral(":/fonts/MaterialIcons-Regular.ttf"));
     QVERIFY(font.open(QIODevice::ReadOnly));
     QVERIFY2(font.size() < 64 * 1024, qPrintable(QString::number(font.size())));
+}
+
+// The font database and FreeType read a font stored uncompressed where it lies
+// in the program; a compressed one would be unpacked into memory by each.
+void TestFonts::fontsAreStoredUncompressed()
+{
+    QDirIterator fonts(QStringLiteral(":/fonts"), QDir::Files);
+    QStringList seen;
+    while (fonts.hasNext()) {
+        const QResource font(fonts.next());
+        QVERIFY2(font.compressionAlgorithm() == QResource::NoCompression, qPrintable(font.fileName()));
+        seen.append(font.fileName());
+    }
+    QCOMPARE(seen.size(), 4);
 }
 
 // The system may hold the full icon font under the same family name; the test
