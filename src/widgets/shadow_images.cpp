@@ -1,6 +1,7 @@
 #include "shadow_images.h"
 
 #include <QQmlEngine>
+#include <QQuickWindow>
 
 #include <algorithm>
 #include <cmath>
@@ -20,6 +21,25 @@ double rampAt(int i, int border, double ramp)
     const double smooth = x * x * (3 - 2 * x);
     return smooth * smooth;
 }
+
+class OwnTextureFactory : public QQuickTextureFactory
+{
+public:
+    explicit OwnTextureFactory(QImage image)
+        : m_image(std::move(image))
+    {
+    }
+    QSGTexture *createTexture(QQuickWindow *window) const override
+    {
+        return window->createTextureFromImage(m_image);
+    }
+    QSize textureSize() const override { return m_image.size(); }
+    int textureByteCount() const override { return int(m_image.sizeInBytes()); }
+    QImage image() const override { return m_image; }
+
+private:
+    QImage m_image;
+};
 
 } // namespace
 
@@ -61,11 +81,11 @@ QImage render(QColor color, qreal blurRadius)
 } // namespace ShadowImage
 
 ShadowImageProvider::ShadowImageProvider()
-    : QQuickImageProvider(QQuickImageProvider::Image)
+    : QQuickImageProvider(QQuickImageProvider::Texture)
 {
 }
 
-QImage ShadowImageProvider::requestImage(const QString &id, QSize *size, const QSize &)
+QQuickTextureFactory *ShadowImageProvider::requestTexture(const QString &id, QSize *size, const QSize &)
 {
     const qsizetype slash = id.indexOf(QLatin1Char('/'));
     bool ok = false;
@@ -75,7 +95,7 @@ QImage ShadowImageProvider::requestImage(const QString &id, QSize *size, const Q
     const QImage image = ok && blurRadius <= 100 ? ShadowImage::render(color, blurRadius) : QImage();
     if (size)
         *size = image.size();
-    return image;
+    return image.isNull() ? nullptr : new OwnTextureFactory(image);
 }
 
 ShadowImages::ShadowImages(QObject *parent)

@@ -25,12 +25,15 @@ namespace ShadowImage {
 [[nodiscard]] QImage render(QColor color, qreal blurRadius);
 } // namespace ShadowImage
 
-// Serves image://breviashadow/<blur radius>/<#AARRGGBB>.
+// Serves image://breviashadow/<blur radius>/<#AARRGGBB>. Each image becomes a
+// texture of its own rather than a place in the scene graph's shared atlas,
+// which would otherwise be made (4 MB at the usual window size) for these few
+// small images alone.
 class ShadowImageProvider : public QQuickImageProvider
 {
 public:
     ShadowImageProvider();
-    QImage requestImage(const QString &id, QSize *size, const QSize &requestedSize) override;
+    QQuickTextureFactory *requestTexture(const QString &id, QSize *size, const QSize &requestedSize) override;
 };
 
 // Gives SoftShadow its image source; its creation adds the image provider to
