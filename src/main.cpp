@@ -2,9 +2,11 @@
 #include <QIcon>
 #include <QQmlApplicationEngine>
 #include <QQmlExtensionPlugin>
+#include <QQuickWindow>
 
 #include "app_setup.h"
 #include "command_line.h"
+#include "frame_incubator.h"
 #include "preferences_store.h"
 #include "single_instance.h"
 #include "stale_save_files.h"
@@ -48,9 +50,14 @@ int main(int argc, char *argv[])
 
     QQmlApplicationEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    // Set before the window is made, which otherwise installs its own.
+    FrameIncubator incubator;
+    engine.setIncubationController(&incubator);
     QObject::connect(&engine, &QQmlApplicationEngine::objectCreationFailed, &app,
                      [] { QCoreApplication::exit(1); }, Qt::QueuedConnection);
     engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Brevia/Main.qml")));
+    if (!engine.rootObjects().isEmpty())
+        incubator.follow(qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst()));
     const int exitCode = app.exec();
     // A run left open when the window closed is saved on the way out.
     PreferencesStore::settle();

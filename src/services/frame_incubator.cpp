@@ -1,0 +1,33 @@
+#include "frame_incubator.h"
+
+#include <QQuickWindow>
+
+void FrameIncubator::follow(QQuickWindow *window)
+{
+    if (m_window)
+        disconnect(m_window, nullptr, this, nullptr);
+    m_window = window;
+    if (!window)
+        return;
+    // Queued: the slice runs once the frame is out, also when a render thread
+    // swaps it.
+    connect(window, &QQuickWindow::frameSwapped, this, &FrameIncubator::buildSlice, Qt::QueuedConnection);
+    if (incubatingObjectCount() > 0)
+        window->update();
+}
+
+void FrameIncubator::incubatingObjectCountChanged(int count)
+{
+    // A frame is asked for, so that a build goes on while nothing else moves.
+    if (count > 0 && m_window)
+        m_window->update();
+}
+
+void FrameIncubator::buildSlice()
+{
+    if (incubatingObjectCount() == 0)
+        return;
+    incubateFor(sliceMilliseconds);
+    if (incubatingObjectCount() > 0 && m_window)
+        m_window->update();
+}
