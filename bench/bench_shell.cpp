@@ -5,7 +5,11 @@
 //       Opens the progress screen over a record of <attempts> attempts, toggles
 //       the theme <toggles> times (1 s apart) and prints the process's CPU time of
 //       every frame swapped in the 200 ms transition after each toggle; then the
-//       same with a quiz's quit dialog open.
+//       same with a quiz's quit dialog open. After each screen's toggles, the
+//       frames of 250 ms in which only the screen's background changes by one
+//       level, which draw the whole window again and restyle nothing: the floor
+//       of a frame that shows a new colour everywhere; the same over the home
+//       screen.
 //   bench_shell leak <rounds> [quizzes|progress]
 //       Each round plays all 13 quizzes one after another (skipping to the end)
 //       and opens the progress screen 20 times (or only one of the two); prints
@@ -28,6 +32,7 @@
 #include <QQuickWindow>
 #include <QStandardPaths>
 #include <QThread>
+#include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
@@ -147,14 +152,47 @@ struct Shell
     // CPU ms of each frame swapped in the transition that a toggle starts.
     std::vector<double> toggleFrames()
     {
-        qint64 start;
-        {
-            QMutexLocker lock(&mutex);
-            frames.clear();
-            start = nowNs(CLOCK_MONOTONIC);
-        }
+        const qint64 start = clearFrames();
         QMetaObject::invokeMethod(themeService, "toggleTheme");
         pause(400);
+        return framesSince(start);
+    }
+
+    // CPU ms of each frame swapped in 250 ms of changing nothing but the
+    // colour of the screen's own background, by one level at every frame: the
+    // whole screen and everything over it is drawn again, nothing restyled.
+    // The background keeps the last colour set; the screen is left afterwards.
+    std::vector<double> repaintFrames()
+    {
+        auto *background = current()->property("background").value<QObject *>();
+        if (!background)
+            qFatal("the screen has no background");
+        const QColor colour = background->property("color").value<QColor>();
+        const QColor nextColour = QColor::fromRgb(colour.red(), colour.green(), colour.blue() ^ 1);
+        bool flip = false;
+        QTimer flipper;
+        flipper.setTimerType(Qt::PreciseTimer);
+        flipper.setInterval(16);
+        QObject::connect(&flipper, &QTimer::timeout, background, [&] {
+            flip = !flip;
+            background->setProperty("color", flip ? nextColour : colour);
+        });
+        const qint64 start = clearFrames();
+        flipper.start();
+        pause(400);
+        flipper.stop();
+        return framesSince(start);
+    }
+
+    qint64 clearFrames()
+    {
+        QMutexLocker lock(&mutex);
+        frames.clear();
+        return nowNs(CLOCK_MONOTONIC);
+    }
+
+    std::vector<double> framesSince(qint64 start)
+    {
         QMutexLocker lock(&mutex);
         std::vector<double> result;
         for (size_t i = 1; i < frames.size(); ++i) {
@@ -182,6 +220,16 @@ void printFrames(const char *label, const std::vector<std::vector<double>> &togg
     std::printf("\n");
 }
 
+std::vector<std::vector<double>> repaints(Shell &shell, int times)
+{
+    std::vector<std::vector<double>> result;
+    for (int i = 0; i < times; ++i) {
+        result.push_back(shell.repaintFrames());
+        pause(300);
+    }
+    return result;
+}
+
 int theme(Shell &shell, int toggles)
 {
     QMetaObject::invokeMethod(shell.home(), "openProgress");
@@ -194,6 +242,7 @@ int theme(Shell &shell, int toggles)
         pause(600);
     }
     printFrames("progress screen", progress);
+    printFrames("progress screen, repaint only", repaints(shell, toggles));
     shell.pop();
     if (!shell.settle(1))
         return 1;
@@ -210,6 +259,12 @@ int theme(Shell &shell, int toggles)
         pause(600);
     }
     printFrames("quiz quit dialog", dialog);
+    printFrames("quiz quit dialog, repaint only", repaints(shell, toggles));
+    QMetaObject::invokeMethod(shell.current(), "leaveFinished");
+    if (!shell.settle(1))
+        return 1;
+    pause(800);
+    printFrames("home screen, repaint only", repaints(shell, toggles));
     return 0;
 }
 
