@@ -96,11 +96,41 @@ Rectangle {
         return Qt.resolvedUrl("HomeScreen.qml")
     }
 
+    // The home screen's types, the screens it opens included, load a few files
+    // at a time, one step a frame, before it is built: loaded all at once they
+    // would take one long frame. The loaded types stay with the engine.
+    readonly property var typeSteps: [
+        ["ProgressCard.qml", "ProgressStatItem.qml", "ProgressSpinner.qml"],
+        ["ProgressScreen.qml"],
+        ["QuizOptionTile.qml", "QuizActionButton.qml", "QuizToolButton.qml"],
+        ["QuizQuitDialog.qml", "QuizResultDialog.qml"],
+        ["QuizScreen.qml"],
+        ["SubjectCard.qml"],
+        ["CoursesScreen.qml"],
+    ]
+    property int typeStep: 0
+    property list<Component> loadedTypes
+
     // Late enough to leave the first frames to the splash.
     Timer {
         interval: 300
         running: true
-        onTriggered: root.prepareHome()
+        onTriggered: stepTimer.start()
+    }
+    Timer {
+        id: stepTimer
+        interval: 16
+        repeat: true
+        onTriggered: {
+            if (root.typeStep >= root.typeSteps.length) {
+                stop()
+                root.prepareHome()
+                return
+            }
+            for (const file of root.typeSteps[root.typeStep])
+                root.loadedTypes.push(Qt.createComponent(file))
+            root.typeStep += 1
+        }
     }
 
     NumberAnimation {

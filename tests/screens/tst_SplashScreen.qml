@@ -122,6 +122,22 @@ TestCase {
         compare(f.stack.depth, 1)
     }
 
+    // Before the home screen is built, its types and those of the screens it
+    // opens are loaded step by step; every listed file loads.
+    function test_loadsTheHomeScreensTypesAhead() {
+        const f = openWindow()
+        const splash = f.splash
+        tryVerify(() => splash.typeStep === splash.typeSteps.length, splash.handOverDelay)
+        let files = 0
+        for (const step of splash.typeSteps)
+            files += step.length
+        compare(splash.loadedTypes.length, files)
+        for (let i = 0; i < splash.loadedTypes.length; ++i)
+            compare(splash.loadedTypes[i].status, Component.Ready, splash.loadedTypes[i].url)
+        verify(splash.homeIncubator, "the home screen is being built")
+        compare(f.stack.currentItem, splash)
+    }
+
     // The home screen is built while the splash shows; once handed over it is
     // the stack's like any screen: it fills the window through every resize, and
     // its grid's entrance starts only then.
