@@ -27,4 +27,9 @@ BorderImage {
     border.top: ramp
     border.bottom: ramp
     source: ShadowImages.source(color, blurRadius)
+    // The ramps change by a level or two per pixel, so the nearest pixel draws
+    // them as well as filtering does (at most 2 of 255 apart on a card at a
+    // fractional position), and a software-drawn window scales them for a
+    // fraction of the time while the cards grow in.
+    smooth: false
 }
