@@ -4,9 +4,9 @@
 
 void FrameIncubator::follow(QQuickWindow *window)
 {
-    if (m_window)
-        disconnect(m_window, nullptr, this, nullptr);
-    m_window = window;
+    if (_window)
+        disconnect(_window, nullptr, this, nullptr);
+    _window = window;
     if (!window)
         return;
     // Queued: the slice runs once the frame is out, also when a render thread
@@ -19,8 +19,8 @@ void FrameIncubator::follow(QQuickWindow *window)
 void FrameIncubator::incubatingObjectCountChanged(int count)
 {
     // A frame is asked for, so that a build goes on while nothing else moves.
-    if (count > 0 && m_window)
-        m_window->update();
+    if (count > 0 && _window)
+        _window->update();
 }
 
 void FrameIncubator::buildSlice()
@@ -28,6 +28,6 @@ void FrameIncubator::buildSlice()
     if (incubatingObjectCount() == 0)
         return;
     incubateFor(sliceMilliseconds);
-    if (incubatingObjectCount() > 0 && m_window)
-        m_window->update();
+    if (incubatingObjectCount() > 0 && _window)
+        _window->update();
 }

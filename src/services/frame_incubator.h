@@ -28,5 +28,5 @@ protected:
 private:
     void buildSlice();
 
-    QPointer<QQuickWindow> m_window;
+    QPointer<QQuickWindow> _window;
 };

@@ -26,19 +26,19 @@ class OwnTextureFactory : public QQuickTextureFactory
 {
 public:
     explicit OwnTextureFactory(QImage image)
-        : m_image(std::move(image))
+        : _image(std::move(image))
     {
     }
     QSGTexture *createTexture(QQuickWindow *window) const override
     {
-        return window->createTextureFromImage(m_image);
+        return window->createTextureFromImage(_image);
     }
-    QSize textureSize() const override { return m_image.size(); }
-    int textureByteCount() const override { return int(m_image.sizeInBytes()); }
-    QImage image() const override { return m_image; }
+    QSize textureSize() const override { return _image.size(); }
+    int textureByteCount() const override { return int(_image.sizeInBytes()); }
+    QImage image() const override { return _image; }
 
 private:
-    QImage m_image;
+    QImage _image;
 };
 
 } // namespace
