@@ -134,7 +134,8 @@ TestCase {
         compare(splash.loadedTypes.length, files)
         for (let i = 0; i < splash.loadedTypes.length; ++i)
             compare(splash.loadedTypes[i].status, Component.Ready, splash.loadedTypes[i].url)
-        verify(splash.homeIncubator, "the home screen is being built")
+        // The build starts at the step after the last one.
+        tryVerify(() => splash.homeIncubator !== null, 1000, "the home screen is being built")
         compare(f.stack.currentItem, splash)
     }
 
