@@ -19,8 +19,6 @@
 // under xvfb-run, with QT_QUICK_BACKEND=software or the default backend.
 
 #include <QDeadlineTimer>
-#include <QDir>
-#include <QFile>
 #include <QGuiApplication>
 #include <QMutex>
 #include <QQmlApplicationEngine>
@@ -30,16 +28,15 @@
 #include <QQmlExtensionPlugin>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QStandardPaths>
 #include <QThread>
 #include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
-#include <ctime>
 #include <vector>
 
 #include "app_setup.h"
+#include "bench_store.h"
 #include "bench_support.h"
 #include "courses_screen.h"
 
@@ -47,30 +44,21 @@ Q_IMPORT_QML_PLUGIN(BreviaPlugin)
 
 namespace {
 
-qint64 nowNs(clockid_t clock)
-{
-    timespec ts{};
-    clock_gettime(clock, &ts);
-    return qint64(ts.tv_sec) * 1'000'000'000 + ts.tv_nsec;
-}
+using BenchSupport::nowNs;
 
 void writeStore(int attempts)
 {
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    QDir().mkpath(folder);
-    QFile store(folder + QStringLiteral("/preferences.json"));
-    if (!store.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        qFatal("cannot write the store");
-    store.write("{\"is_dark_mode\":false,\"quiz_attempts\":[");
+    QByteArray json = "{\"is_dark_mode\":false,\"quiz_attempts\":[";
     for (int i = 0; i < attempts; ++i) {
-        store.write(QStringLiteral(R"(%1"{\"subject\":\"Physics\",\"score\":%2,\"totalQuestions\":31,)"
+        json.append(QStringLiteral(R"(%1"{\"subject\":\"Physics\",\"score\":%2,\"totalQuestions\":31,)"
                                    R"(\"timestamp\":\"2026-12-10T09:%3:00.000\",\"timeSpent\":412}")")
                         .arg(i ? QStringLiteral(",") : QString())
                         .arg(i % 32)
                         .arg(i % 60, 2, 10, QLatin1Char('0'))
                         .toUtf8());
     }
-    store.write("]}");
+    json.append("]}");
+    BenchSupport::writeStore(json);
 }
 
 bool waitFor(const std::function<bool()> &done, int timeoutMs = 10000)
@@ -220,6 +208,16 @@ void printFrames(const char *label, const std::vector<std::vector<double>> &togg
     std::printf("\n");
 }
 
+std::vector<std::vector<double>> themeToggles(Shell &shell, int times)
+{
+    std::vector<std::vector<double>> result;
+    for (int i = 0; i < times; ++i) {
+        result.push_back(shell.toggleFrames());
+        pause(600);
+    }
+    return result;
+}
+
 std::vector<std::vector<double>> repaints(Shell &shell, int times)
 {
     std::vector<std::vector<double>> result;
@@ -236,12 +234,7 @@ int theme(Shell &shell, int toggles)
     if (!shell.settle(2))
         return 1;
     pause(1500); // both loads of the record
-    std::vector<std::vector<double>> progress;
-    for (int i = 0; i < toggles; ++i) {
-        progress.push_back(shell.toggleFrames());
-        pause(600);
-    }
-    printFrames("progress screen", progress);
+    printFrames("progress screen", themeToggles(shell, toggles));
     printFrames("progress screen, repaint only", repaints(shell, toggles));
     shell.pop();
     if (!shell.settle(1))
@@ -253,12 +246,7 @@ int theme(Shell &shell, int toggles)
         return 1;
     QMetaObject::invokeMethod(shell.current(), "askToQuit");
     pause(800);
-    std::vector<std::vector<double>> dialog;
-    for (int i = 0; i < toggles; ++i) {
-        dialog.push_back(shell.toggleFrames());
-        pause(600);
-    }
-    printFrames("quiz quit dialog", dialog);
+    printFrames("quiz quit dialog", themeToggles(shell, toggles));
     printFrames("quiz quit dialog, repaint only", repaints(shell, toggles));
     QMetaObject::invokeMethod(shell.current(), "leaveFinished");
     if (!shell.settle(1))

@@ -9,18 +9,17 @@
 // itself. Compare two runs with ImageMagick (compare -metric AE / PAE).
 
 #include <QDir>
-#include <QFile>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQmlExtensionPlugin>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QStandardPaths>
 #include <QTimer>
 
 #include <functional>
 
 #include "app_setup.h"
+#include "bench_store.h"
 #include "bench_support.h"
 
 Q_IMPORT_QML_PLUGIN(BreviaPlugin)
@@ -29,17 +28,12 @@ namespace {
 
 void writeStore(bool dark)
 {
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    QDir().mkpath(folder);
-    QFile store(folder + QStringLiteral("/preferences.json"));
-    if (!store.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        qFatal("cannot write the store");
     const char *attempts =
         R"("{\"subject\":\"Physics\",\"score\":20,\"totalQuestions\":31,\"timestamp\":\"2026-12-10T09:15:00.000\",\"timeSpent\":412}",)"
         R"("{\"subject\":\"Geography\",\"score\":29,\"totalQuestions\":30,\"timestamp\":\"2026-12-12T18:02:00.000\",\"timeSpent\":288}",)"
         R"("{\"subject\":\"Mathematics\",\"score\":11,\"totalQuestions\":33,\"timestamp\":\"2026-12-14T07:40:00.000\",\"timeSpent\":905}")";
-    store.write(QByteArray("{\"is_dark_mode\":") + (dark ? "true" : "false") + ",\"quiz_attempts\":[" + attempts
-                + "]}");
+    BenchSupport::writeStore(QByteArray("{\"is_dark_mode\":") + (dark ? "true" : "false") + ",\"quiz_attempts\":["
+                             + attempts + "]}");
 }
 
 QObject *findByClass(QQuickItem *item, const char *className)

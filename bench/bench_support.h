@@ -7,7 +7,18 @@
 #include <QQuickItem>
 #include <QString>
 
+#include <ctime>
+
 namespace BenchSupport {
+
+// A POSIX clock in nanoseconds: CLOCK_MONOTONIC for times, CLOCK_PROCESS_CPUTIME_ID
+// for the CPU time of all the process's threads.
+inline qint64 nowNs(clockid_t clock)
+{
+    timespec ts{};
+    clock_gettime(clock, &ts);
+    return qint64(ts.tv_sec) * 1'000'000'000 + ts.tv_nsec;
+}
 
 // The process's resident memory in kB, as /proc/self/status reports it; -1 when unreadable.
 inline qint64 residentKb()

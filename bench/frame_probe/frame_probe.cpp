@@ -30,12 +30,7 @@
 
 namespace {
 
-qint64 nowNs(clockid_t clock)
-{
-    timespec ts{};
-    clock_gettime(clock, &ts);
-    return qint64(ts.tv_sec) * 1'000'000'000 + ts.tv_nsec;
-}
+using BenchSupport::nowNs;
 
 struct Frame
 {
