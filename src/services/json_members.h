@@ -13,6 +13,10 @@
 
 namespace JsonText {
 
+// The largest time spent in seconds whose microseconds fit 64 bits: a larger
+// one was never written, and reading it would wrap.
+inline constexpr qint64 maxStoredSeconds = std::numeric_limits<qint64>::max() / 1'000'000;
+
 // Reads the members of the one JSON object a stored text holds, by name: the
 // first of equal names counts, others are skipped with everything nested in
 // them. The derived reader gets each named member's value through

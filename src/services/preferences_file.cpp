@@ -243,7 +243,9 @@ private:
     bool _failed = false;
 };
 
-// What RapidJSON's writer asks of an output stream besides Put().
+// What RapidJSON's writer asks of an output stream besides Put(). Its own
+// generic versions are declared after the encodings that call them, so the
+// encodings find only these, by argument-dependent lookup.
 [[maybe_unused]] void PutReserve(DeviceOutputStream &, size_t) {}
 [[maybe_unused]] void PutUnsafe(DeviceOutputStream &stream, char c)
 {
@@ -295,7 +297,7 @@ Contents read(QIODevice &device)
         contents.status = Contents::Status::ReadFailed;
         return contents;
     }
-    if (!wellFormed || stream.sawNul() || stream.Peek() != '\0') {
+    if (!wellFormed || stream.sawNul()) {
         contents.status = Contents::Status::Unreadable;
         return contents;
     }

@@ -102,7 +102,7 @@ std::optional<T> typedValue(const QHash<QString, PreferencesStore::Value> &entri
 
 } // namespace
 
-PreferencesStore::PreferencesStore(QString filePath, QHash<QString, Value> entries)
+PreferencesStore::PreferencesStore(QString filePath, PreferencesFile::Entries entries)
     : _filePath(std::move(filePath)), _entries(std::move(entries))
 {
 }

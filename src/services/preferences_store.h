@@ -3,7 +3,6 @@
 #include "preferences_file.h"
 
 #include <QFuture>
-#include <QHash>
 #include <QObject>
 #include <QPromise>
 #include <QString>
@@ -11,7 +10,6 @@
 
 #include <optional>
 #include <stdexcept>
-#include <variant>
 #include <vector>
 
 // The stored file could not be loaded; the next obtain() tries again.
@@ -89,7 +87,7 @@ public:
     static void settle(int timeoutMs = 3000);
 
 private:
-    explicit PreferencesStore(QString filePath, QHash<QString, Value> entries);
+    explicit PreferencesStore(QString filePath, PreferencesFile::Entries entries);
 
     static void _deliverObtained();
     static PreferencesStore *_load(const QString &filePath);
@@ -99,7 +97,7 @@ private:
     void _writeFile() const;
 
     QString _filePath;
-    QHash<QString, Value> _entries;
+    PreferencesFile::Entries _entries;
     std::vector<QPromise<void>> _unsaved; // writes waiting for the next save
     bool _saveScheduled = false;
 };

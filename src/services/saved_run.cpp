@@ -34,15 +34,13 @@ public:
     std::array<std::optional<qint64>, MemberCount> integers{};
 };
 
-constexpr qint64 maxSeconds = std::numeric_limits<qint64>::max() / 1'000'000;
-
 std::optional<SavedRun> usable(const RunReader &reader)
 {
     const auto &index = reader.integers[Index];
     const auto &score = reader.integers[Score];
     const auto &time = reader.integers[TimeSpent];
     if (!index || !score || !time || *index < std::numeric_limits<int>::min()
-        || *index > std::numeric_limits<int>::max() || *score < 0 || *time < 0 || *time > maxSeconds)
+        || *index > std::numeric_limits<int>::max() || *score < 0 || *time < 0 || *time > JsonText::maxStoredSeconds)
         return std::nullopt;
     return SavedRun{*reader.subject, int(*index), *score, std::chrono::seconds(*time)};
 }

@@ -87,10 +87,8 @@ public:
             fail(text, "has a timestamp that is not a text");
         if (!_timestamp)
             fail(text, "has a timestamp that does not parse");
-        // Seconds whose microseconds do not fit were never written; they would wrap.
-        constexpr qint64 maxSeconds = std::numeric_limits<qint64>::max() / 1'000'000;
         const qint64 timeSpent = _integers[TimeSpent];
-        if (timeSpent > maxSeconds || timeSpent < -maxSeconds)
+        if (timeSpent > JsonText::maxStoredSeconds || timeSpent < -JsonText::maxStoredSeconds)
             fail(text, "has a time spent out of range");
         return QuizAttempt{_subject, _integers[Score], _integers[TotalQuestions], *_timestamp, seconds(timeSpent)};
     }
@@ -136,11 +134,6 @@ QString encode(const QuizAttempt &attempt)
     writer.Int64(duration_cast<seconds>(attempt.timeSpent).count()); // truncates toward zero
     writer.EndObject();
     return QString(reinterpret_cast<const QChar *>(buffer.GetString()), qsizetype(buffer.GetSize() / sizeof(char16_t)));
-}
-
-QuizAttempt decode(const QString &text)
-{
-    return decodeWith(text, nullptr, StoredTimestamp::localZone());
 }
 
 QuizAttempt decode(const QString &text, const QTimeZone &zone)

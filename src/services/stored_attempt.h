@@ -1,6 +1,7 @@
 #pragma once
 
 #include "quiz_attempt.h"
+#include "stored_timestamp.h"
 
 #include <QList>
 #include <QString>
@@ -24,14 +25,12 @@ namespace StoredAttempt {
 
 // Strict: the five members with their JSON types (an integer is no real, 25.0
 // is not 25), a timestamp that parses, and a time spent whose microseconds fit
-// the attempt; other members are ignored. Throws AttemptDecodeError.
-[[nodiscard]] QuizAttempt decode(const QString &text);
+// the attempt; other members are ignored. Throws AttemptDecodeError. The
+// timestamp is local time in `zone` (tests choose one).
+[[nodiscard]] QuizAttempt decode(const QString &text, const QTimeZone &zone = StoredTimestamp::localZone());
 
 // decode() of every text, in stored order. Attempts of one subject share one
 // text for its name.
 [[nodiscard]] QList<QuizAttempt> decodeAll(const QStringList &texts);
-
-// For tests: the local time of the timestamp read in `zone`.
-[[nodiscard]] QuizAttempt decode(const QString &text, const QTimeZone &zone);
 
 } // namespace StoredAttempt
