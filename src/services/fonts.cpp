@@ -10,15 +10,12 @@ namespace {
 
 int registerFromResource(const QString &path)
 {
-    // The fonts are compiled in uncompressed, so the font database and FreeType
-    // read them where they lie in the program instead of each keeping a copy.
+    // The fonts are compiled in uncompressed, so these are their bytes where
+    // they lie in the program: neither the font database nor FreeType copies them.
     const QResource resource(path);
     if (!resource.isValid())
         return -1;
-    const QByteArray data = resource.compressionAlgorithm() == QResource::NoCompression
-        ? QByteArray::fromRawData(reinterpret_cast<const char *>(resource.data()), resource.size())
-        : resource.uncompressedData();
-    return QFontDatabase::addApplicationFontFromData(data);
+    return QFontDatabase::addApplicationFontFromData(resource.uncompressedData());
 }
 
 } // namespace

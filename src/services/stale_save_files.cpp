@@ -49,7 +49,7 @@ QStringList removeBeside(const QString &storeFilePath)
     const QFileInfoList candidates = folder.entryInfoList({store.fileName() + QStringLiteral(".*")},
                                                           QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks);
     for (const QFileInfo &candidate : candidates) {
-        if (!candidate.isFile() || candidate.isSymLink() || !isStaleSaveFileName(store.fileName(), candidate.fileName()))
+        if (!candidate.isFile() || !isStaleSaveFileName(store.fileName(), candidate.fileName()))
             continue;
         if (QFile::remove(candidate.absoluteFilePath()))
             removed.append(candidate.absoluteFilePath());
