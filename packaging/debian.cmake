@@ -8,7 +8,7 @@ set(BREVIA_MAINTAINER "The Brevia developers <maintainers@brevia.invalid>" CACHE
 set(brevia_docdir ${CMAKE_INSTALL_DATAROOTDIR}/doc/brevia)
 configure_file(${CMAKE_CURRENT_LIST_DIR}/changelog.in packaging/changelog @ONLY)
 add_custom_command(OUTPUT packaging/changelog.gz
-    COMMAND gzip -9 -n -k -f changelog
+    COMMAND ${GZIP} -9 -n -k -f changelog
     WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/packaging
     DEPENDS ${CMAKE_BINARY_DIR}/packaging/changelog
     VERBATIM)

@@ -18,7 +18,7 @@ QString version()
 Result parse(const QStringList &arguments)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Revise school subjects with multiple-choice quizzes."));
+    parser.setApplicationDescription(QStringLiteral(BREVIA_DESCRIPTION "."));
     // Not addHelpOption(): its --help-all lists Qt's options, which only an
     // application object knows, and help is answered before there is one.
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
