@@ -16,8 +16,6 @@
 #include <QQuickWindow>
 #include <QTimer>
 
-#include <functional>
-
 #include "app_setup.h"
 #include "bench_store.h"
 #include "bench_support.h"

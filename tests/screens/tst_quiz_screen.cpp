@@ -575,9 +575,6 @@ void TestQuizScreen::timeSpentIgnoresTheWallClockBeingSet()
     QCOMPARE(storedAttempts().first().timestamp, clock.now - hours(1)); // dated by the wall clock
 }
 
-QTEST_GUILESS_MAIN(TestQuizScreen)
-#include "tst_quiz_screen.moc"
-
 void TestQuizScreen::leavingBeforeTheRestoreFinishesIsHarmless()
 {
     storeQuizState(R"({"subject":"Physics","currentQuestionIndex":7,"score":5,"timeSpent":312})");
@@ -592,3 +589,6 @@ void TestQuizScreen::leavingBeforeTheRestoreFinishesIsHarmless()
     QTRY_VERIFY(restore.isFinished());
     QCOMPARE(storedQuizState(), QStringLiteral(R"({"subject":"Physics","currentQuestionIndex":7,"score":5,"timeSpent":312})"));
 }
+
+QTEST_GUILESS_MAIN(TestQuizScreen)
+#include "tst_quiz_screen.moc"

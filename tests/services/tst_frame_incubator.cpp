@@ -8,7 +8,6 @@
 #include <QQuickWindow>
 #include <QTest>
 
-#include <memory>
 
 namespace {
 
@@ -43,6 +42,26 @@ public:
     int count = 0;
 };
 
+// An engine with the incubator, ready to build the slow column asynchronously.
+struct SlowBuild
+{
+    QQmlEngine engine;
+    FrameIncubator incubator;
+    BuiltCount built;
+    QQmlComponent component{&engine};
+    QQmlIncubator build{QQmlIncubator::Asynchronous};
+
+    SlowBuild()
+    {
+        engine.setIncubationController(&incubator);
+        engine.rootContext()->setContextProperty(QStringLiteral("built"), &built);
+        component.setData(slowColumn, QUrl());
+    }
+    ~SlowBuild() { delete build.object(); }
+
+    void start() { component.create(build); }
+};
+
 } // namespace
 
 // What QML builds asynchronously is built in short slices between the frames
@@ -57,22 +76,16 @@ private slots:
 
 void TestFrameIncubator::buildsBetweenFramesInShortSlices()
 {
-    QQmlEngine engine;
-    FrameIncubator incubator;
-    engine.setIncubationController(&incubator);
+    SlowBuild slow;
+    const BuiltCount &built = slow.built;
+    QQmlIncubator &build = slow.build;
     QQuickWindow window;
     window.resize(100, 100);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    incubator.follow(&window);
-    BuiltCount built;
-    engine.rootContext()->setContextProperty(QStringLiteral("built"), &built);
-
-    QQmlComponent component(&engine);
-    component.setData(slowColumn, QUrl());
-    QVERIFY2(component.isReady(), qPrintable(component.errorString()));
-    QQmlIncubator build(QQmlIncubator::Asynchronous);
-    component.create(build);
+    slow.incubator.follow(&window);
+    QVERIFY2(slow.component.isReady(), qPrintable(slow.component.errorString()));
+    slow.start();
 
     QList<int> builtAtFrame;
     QObject::connect(&window, &QQuickWindow::frameSwapped, &window, [&] { builtAtFrame.append(built.count); });
@@ -88,26 +101,17 @@ void TestFrameIncubator::buildsBetweenFramesInShortSlices()
     QVERIFY2(largestStep <= FrameIncubator::sliceMilliseconds + 1,
              qPrintable(QStringLiteral("%1 children built between two frames").arg(largestStep)));
     QCOMPARE(built.count, childCount);
-    std::unique_ptr<QObject> done(build.object());
 }
 
 void TestFrameIncubator::buildsNothingWithoutAWindowUntilForced()
 {
-    QQmlEngine engine;
-    FrameIncubator incubator;
-    engine.setIncubationController(&incubator);
-    BuiltCount built;
-    engine.rootContext()->setContextProperty(QStringLiteral("built"), &built);
-    QQmlComponent component(&engine);
-    component.setData(slowColumn, QUrl());
-    QQmlIncubator build(QQmlIncubator::Asynchronous);
-    component.create(build);
+    SlowBuild slow;
+    slow.start();
     QTest::qWait(50);
-    QVERIFY(build.isLoading());
-    build.forceCompletion();
-    QVERIFY(build.isReady());
-    QCOMPARE(built.count, childCount);
-    std::unique_ptr<QObject> done(build.object());
+    QVERIFY(slow.build.isLoading());
+    slow.build.forceCompletion();
+    QVERIFY(slow.build.isReady());
+    QCOMPARE(slow.built.count, childCount);
 }
 
 QTEST_MAIN(TestFrameIncubator)

@@ -46,6 +46,11 @@ private:
     static PreferencesStore *obtainStore();
     static PreferencesStore *reload();
     static QString storeFolder() { return QFileInfo(PreferencesStore::defaultFilePath()).absolutePath(); }
+    // The files set aside beside the store.
+    static QStringList filesBeside(const QString &pattern = QStringLiteral("preferences.json.*"))
+    {
+        return QDir(storeFolder()).entryList({pattern}, QDir::Files);
+    }
 };
 
 PreferencesStore *TestPreferencesStore::obtainStore()
@@ -327,7 +332,7 @@ void TestPreferencesStore::unreadableFileIsKeptAsBackup()
     QVERIFY(!store->contains("is_dark_mode"));
     QVERIFY(!store->contains("quiz_attempts"));
 
-    const QStringList backups = QDir(storeFolder()).entryList({"preferences.json.broken-*"}, QDir::Files);
+    const QStringList backups = filesBeside(QStringLiteral("preferences.json.broken-*"));
     QCOMPARE(backups.size(), 1);
     QVERIFY2(QRegularExpression(R"(^preferences\.json\.broken-\d{8}T\d{6}$)").match(backups[0]).hasMatch(),
              qPrintable(backups[0]));
@@ -388,7 +393,7 @@ void TestPreferencesStore::entryOfAnotherTypeIsSetAside()
     QVERIFY(!store->contains(key));
     QVERIFY(store->contains(kept));
 
-    const QStringList backups = QDir(storeFolder()).entryList({"preferences.json.*"}, QDir::Files);
+    const QStringList backups = filesBeside();
     QCOMPARE(backups.size(), 1);
     QVERIFY2(QRegularExpression(QStringLiteral(R"(^preferences\.json\.%1\.broken-\d{8}T\d{6}$)").arg(key))
                  .match(backups[0])
@@ -407,7 +412,7 @@ void TestPreferencesStore::entryOfAnotherTypeIsSetAside()
     store = reload();
     QVERIFY(store);
     QVERIFY(store->contains(kept));
-    QCOMPARE(QDir(storeFolder()).entryList({"preferences.json.*"}, QDir::Files).size(), 1);
+    QCOMPARE(filesBeside().size(), 1);
 }
 
 void TestPreferencesStore::unknownKeysAreKeptAsTheyWere()
@@ -430,7 +435,7 @@ void TestPreferencesStore::unknownKeysAreKeptAsTheyWere()
     const QByteArray saved = file.readAll();
     for (const QByteArray &entry : {newer, count, flags, QByteArray(R"("is_dark_mode":false)")})
         QVERIFY2(saved.contains(entry), saved.constData());
-    QCOMPARE(QDir(storeFolder()).entryList({"preferences.json.*"}, QDir::Files), QStringList());
+    QCOMPARE(filesBeside(), QStringList());
 }
 
 void TestPreferencesStore::loneSurrogateEscapesReadAsReplacementCharacters_data()
@@ -456,7 +461,7 @@ void TestPreferencesStore::loneSurrogateEscapesReadAsReplacementCharacters()
     QVERIFY(store);
     QCOMPARE(store->getString("current_quiz_state"), std::optional(expected));
     QCOMPARE(store->getBool("is_dark_mode"), std::optional(true));
-    QCOMPARE(QDir(storeFolder()).entryList({"preferences.json.*"}, QDir::Files), QStringList());
+    QCOMPARE(filesBeside(), QStringList());
 
     QVERIFY(waitFor(store->setBool("is_dark_mode", false)));
     store = reload();

@@ -1,5 +1,6 @@
 #include "captured_output.h"
 #include "stale_save_files.h"
+#include "test_support.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,16 +11,6 @@
 
 #include <sys/inotify.h>
 #include <unistd.h>
-
-namespace {
-
-bool writeFile(const QString &path, const QByteArray &contents)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(contents) == contents.size();
-}
-
-} // namespace
 
 class TestStaleSaveFiles : public QObject
 {
@@ -72,11 +63,11 @@ void TestStaleSaveFiles::onlyTemporariesOfTheStoreGo()
     // A file outside the folder that a link points at stays whatever happens.
     QTemporaryDir elsewhere;
     const QString target = elsewhere.filePath("target");
-    QVERIFY(writeFile(target, "{}"));
+    QVERIFY(TestSupport::writeFile(target, "{}"));
 
     const QString path = folder.filePath(name);
     if (kind == "file")
-        QVERIFY(writeFile(path, R"({"is_dark_mode":true})"));
+        QVERIFY(TestSupport::writeFile(path, R"({"is_dark_mode":true})"));
     else if (kind == "folder")
         QVERIFY(QDir().mkdir(path));
     else if (kind == "link")
@@ -84,7 +75,7 @@ void TestStaleSaveFiles::onlyTemporariesOfTheStoreGo()
     else
         QVERIFY(QFile::link(elsewhere.filePath("gone"), path));
     if (name != "preferences.json")
-        QVERIFY(writeFile(store, R"({"is_dark_mode":false})"));
+        QVERIFY(TestSupport::writeFile(store, R"({"is_dark_mode":false})"));
 
     CapturedOutput output;
     const QStringList removed = StaleSaveFiles::removeBeside(store);

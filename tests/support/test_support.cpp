@@ -31,13 +31,17 @@ void useFreshStore()
     QDir().rmdir(QFileInfo(folder).absolutePath()); // the process's own folder, once empty
 }
 
-bool writeStoreFile(const QByteArray &contents)
+bool writeFile(const QString &path, const QByteArray &contents)
 {
-    const QString path = PreferencesStore::defaultFilePath();
     if (!QDir().mkpath(QFileInfo(path).absolutePath()))
         return false;
     QFile file(path);
     return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(contents) == contents.size();
+}
+
+bool writeStoreFile(const QByteArray &contents)
+{
+    return writeFile(PreferencesStore::defaultFilePath(), contents);
 }
 
 QJsonObject readStoreFile()

@@ -24,6 +24,9 @@ void useTestStore();
 // is forgotten and its folder (with any backups) removed.
 void useFreshStore();
 
+// Writes a file with these contents, making its folder if needed.
+[[nodiscard]] bool writeFile(const QString &path, const QByteArray &contents);
+
 // Writes the store's file as it would be found at start-up.
 [[nodiscard]] bool writeStoreFile(const QByteArray &contents);
 
