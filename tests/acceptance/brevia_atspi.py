@@ -169,6 +169,32 @@ class App:
             time.sleep(0.2)
 
 
+# The quiz screen's named controls; every other push button on it is an option.
+QUIZ_CONTROLS = {"Back", "Show Answer", "Quit Quiz", "Skip Question", "Next Question", "Finish", "Try Again"}
+
+
+def open_quiz(app, subject, timeout=STEP_TIMEOUT):
+    app.press(subject, timeout=timeout)
+    # The grid below stays on screen until the quiz has slid in.
+    app.wait_until(lambda: not app.exists("Mathematics", "push button"), "the quiz screen to cover the grid")
+
+
+def answer_until_right(app, what):
+    """Waits for the question (`what` names it in a timeout), then presses its
+    options in turn, with Try Again after each wrong one, until one is right."""
+    app.wait_until(lambda: app.exists("Skip Question", "push button"), what)
+    options = [node.name for node in app.find_all(role="push button") if node.name and node.name not in QUIZ_CONTROLS]
+    if len(options) != 4:
+        raise Failure(f"expected four options, found {options}")
+    for option in options:
+        app.press(option)
+        app.wait_until(lambda: any(app.exists(n, "push button") for n in ("Next Question", "Finish", "Try Again")),
+                       "the answer to be judged")
+        if not app.exists("Try Again", "push button"):
+            return
+        app.press("Try Again")
+
+
 def stored_entries():
     path = os.environ["BREVIA_STORE"]
     if not os.path.exists(path):

@@ -2,27 +2,12 @@
 the progress screen, switches to the dark theme and finds it remembered."""
 import json
 
-from brevia_atspi import App, Failure, main, stored_entries
-
-CONTROLS = {"Back", "Show Answer", "Quit Quiz", "Skip Question", "Next Question", "Finish", "Try Again"}
-
+from brevia_atspi import App, Failure, answer_until_right, main, open_quiz, stored_entries
 
 def answer_every_question(app):
     answered = 0
     while True:
-        app.wait_until(lambda: app.exists("Skip Question", "push button"), "the next question")
-        options = [node.name for node in app.find_all(role="push button") if node.name not in CONTROLS
-                   and node.name and app_is_option(node)]
-        if len(options) != 4:
-            raise Failure(f"expected four options, found {options}")
-        for option in options:
-            app.press(option)
-            app.wait_until(lambda: any(app.exists(n, "push button") for n in ("Next Question", "Finish", "Try Again")),
-                           "the answer to be judged")
-            if app.exists("Try Again", "push button"):
-                app.press("Try Again")
-                continue
-            break
+        answer_until_right(app, "the next question")
         answered += 1
         if app.exists("Finish", "push button"):
             app.press("Finish")
@@ -30,18 +15,11 @@ def answer_every_question(app):
         app.press("Next Question")
 
 
-def app_is_option(node):
-    # Option tiles sit in the quiz's list; the screen's other buttons are named controls.
-    return node.getRoleName() == "push button"
-
-
 def scenario():
     app = App()
     try:
         # The splash screen hands over to the home screen after three seconds.
-        app.press("Physics", timeout=30)
-        # The grid below stays on screen until the quiz has slid in.
-        app.wait_until(lambda: not app.exists("Mathematics", "push button"), "the quiz screen to cover the grid")
+        open_quiz(app, "Physics", timeout=30)
         answered = answer_every_question(app)
         app.press("Done")
         app.wait_until(lambda: len(stored_entries().get("quiz_attempts", [])) == 1, "the attempt to be stored")

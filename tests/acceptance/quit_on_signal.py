@@ -5,7 +5,7 @@ clears away what a save cut short by a kill had left beside the store."""
 import os
 import signal
 
-from brevia_atspi import App, Failure, main, stored_entries
+from brevia_atspi import App, Failure, answer_until_right, main, open_quiz, stored_entries
 
 # One subject each, so that no round restores the run of the one before.
 ROUNDS = [(signal.SIGTERM, "Physics"), (signal.SIGINT, "Chemistry"), (signal.SIGHUP, "Biology")]
@@ -26,18 +26,7 @@ def prepare_leftovers():
 def answer_and_move_on(app):
     """Answers the first question (retrying until right), moves to the second
     and skips it: the run stands on its third question with one point."""
-    app.wait_until(lambda: app.exists("Skip Question", "push button"), "the first question")
-    controls = {"Back", "Show Answer", "Quit Quiz", "Skip Question", "Next Question", "Finish", "Try Again"}
-    options = [node.name for node in app.find_all(role="push button") if node.name and node.name not in controls]
-    if len(options) != 4:
-        raise Failure(f"expected four options, found {options}")
-    for option in options:
-        app.press(option)
-        app.wait_until(lambda: app.exists("Next Question", "push button") or app.exists("Try Again", "push button"),
-                       "the answer to be judged")
-        if app.exists("Next Question", "push button"):
-            break
-        app.press("Try Again")
+    answer_until_right(app, "the first question")
     app.press("Next Question")
     app.press("Skip Question")
     app.wait_until(lambda: app.find_all("Score: 1/3", prefix=True), "the third question")
@@ -57,8 +46,7 @@ def scenario():
                 present = set(os.listdir(folder))
                 if STALE_TEMPORARY in present or not set(KEPT) <= present:
                     raise Failure(f"after the start the store's folder holds {sorted(present)}")
-            app.press(subject)
-            app.wait_until(lambda: not app.exists("Mathematics", "push button"), "the quiz screen to cover the grid")
+            open_quiz(app, subject)
             answer_and_move_on(app)
             if stored_entries().get("current_quiz_state", "").startswith(expected_start):
                 raise Failure("the run was saved before the application was asked to end")
