@@ -32,7 +32,7 @@ int main(int argc, char *argv[])
         return CommandLine::report(parsed);
     QGuiApplication::setDesktopFileName(QStringLiteral(BREVIA_APP_ID));
     QIcon icon;
-    for (const int size : {48, 128, 256})
+    for (const int size : {BREVIA_ICON_SIZES})
         icon.addFile(QStringLiteral(":/icons/%1/" BREVIA_APP_ID ".png").arg(size));
     QGuiApplication::setWindowIcon(icon);
 
