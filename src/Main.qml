@@ -102,8 +102,41 @@ ApplicationWindow {
     }
 
 
+    // A problem with saving is told once, by a notice, when a screen other
+    // than the splash shows; a window closed with unsaved results asks first.
+    property string toldSaveProblem
+    function tellSaveProblem() {
+        const problem = SaveStatus.problem
+        if (problem === "" || problem === toldSaveProblem || !stack.currentItem
+                || stack.currentItem.objectName === "splashScreen")
+            return
+        toldSaveProblem = problem
+        showNotice(qsTr("Results cannot be saved: %1. They are kept until Brevia closes and saved as soon as that works.").arg(problem),
+                   "#C62828", 10000)
+    }
+    Connections {
+        target: SaveStatus
+        function onProblemChanged() { window.tellSaveProblem() }
+    }
+    property bool closingAnyway: false
+    onClosing: close => {
+        if (SaveStatus.unsavedChanges && !closingAnyway) {
+            close.accepted = false
+            unsavedResultsDialog.problem = SaveStatus.problem
+            unsavedResultsDialog.open()
+        }
+    }
+    UnsavedResultsDialog {
+        id: unsavedResultsDialog
+        onCloseAnyway: {
+            window.closingAnyway = true
+            window.close()
+        }
+    }
+
     StackView {
         id: stack
+        onCurrentItemChanged: window.tellSaveProblem()
         objectName: "screenStack"
         anchors.fill: parent
         initialItem: window.firstScreen

@@ -38,10 +38,12 @@ int main(int argc, char *argv[])
 
     // One store, one writer: a second launch hands over to the running one.
     SingleInstance singleInstance;
-    if (!singleInstance.claim())
+    if (singleInstance.claim() == SingleInstance::Claim::HandedOver)
         return 0;
+    PreferencesStore::setSaveGate([&singleInstance] { return singleInstance.mayWrite(); });
     // Only the owner of the store may clean up after a save that was cut short.
-    StaleSaveFiles::removeBeside(PreferencesStore::defaultFilePath());
+    if (singleInstance.mayWrite().isEmpty())
+        StaleSaveFiles::removeBeside(PreferencesStore::defaultFilePath());
     // A logout, shutdown or `kill` ends the application as closing its window does.
     TerminationSignals termination;
     QObject::connect(&termination, &TerminationSignals::terminationRequested, &app, &QCoreApplication::quit);

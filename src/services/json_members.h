@@ -122,7 +122,8 @@ template<typename Handler>
 bool parseText(QStringView text, Handler &handler)
 {
     TextStream stream(text);
-    LoneSurrogatesReplaced<TextStream> filtered(stream);
+    LongNumbersShortened<TextStream> numbers(stream);
+    LoneSurrogatesReplaced<LongNumbersShortened<TextStream>> filtered(numbers);
     rapidjson::GenericReader<Utf16, Utf16> reader;
     constexpr unsigned flags =
         rapidjson::kParseIterativeFlag | rapidjson::kParseStopWhenDoneFlag | rapidjson::kParseValidateEncodingFlag;

@@ -47,6 +47,134 @@ private:
     const Ch *_end;
 };
 
+// A number RapidJSON cannot hold (1e400, even 0e400, or four hundred digits)
+// stops its parse, and with it the whole text, although such a number only ever
+// stands where nothing reads it: in a member or under a key the application does
+// not know. This filter hands the parser a number of the same kind that it can
+// hold: digits past the twentieth of the integer part or of the fraction, and past
+// the second of the exponent, are left out, and an integer that lost digits gets
+// ".0", so that it still reads as no 64-bit integer, as it did before. Tell()
+// counts in the original text, so that a value kept as written is copied from
+// its original place, byte for byte.
+template<typename Base>
+class LongNumbersShortened
+{
+public:
+    using Ch = typename Base::Ch;
+
+    explicit LongNumbersShortened(Base &base) : _base(base) {}
+
+    Ch Peek() const { return _next(); }
+    Ch Take()
+    {
+        const Ch c = _next();
+        if (_injecting > 0)
+            --_injecting;
+        else
+            _base.Take();
+        _track(c);
+        return c;
+    }
+    size_t Tell() const { return _base.Tell(); }
+    // Only asked for inside a string, where nothing is changed.
+    Ch PeekAt(size_t ahead) const { return _base.PeekAt(ahead); }
+
+    Ch *PutBegin() { return nullptr; }
+    void Put(Ch) {}
+    void Flush() {}
+    size_t PutEnd(Ch *) { return 0; }
+
+private:
+    enum class Part { None, Sign, Integer, Fraction, ExponentStart, Exponent };
+    static constexpr int maxDigits = 20;
+    static constexpr int maxExponentDigits = 2;
+
+    static bool isDigit(Ch c) { return c >= Ch('0') && c <= Ch('9'); }
+
+    // The next character the parser gets, after leaving out the digits to drop.
+    Ch _next() const
+    {
+        for (;;) {
+            if (_injecting > 0)
+                return _injecting == 2 ? Ch('.') : Ch('0');
+            const Ch c = _base.Peek();
+            if (_inString)
+                return c;
+            if (isDigit(c)) {
+                const bool tooMany = ((_part == Part::Integer || _part == Part::Fraction) && _digits >= maxDigits)
+                                     || (_part == Part::Exponent && _digits >= maxExponentDigits);
+                if (!tooMany)
+                    return c;
+                _base.Take();
+                _integerShortened = _integerShortened || _part == Part::Integer;
+                continue;
+            }
+            if (_integerShortened && c != Ch('.') && c != Ch('e') && c != Ch('E')) {
+                _integerShortened = false;
+                _injecting = 2;
+                continue;
+            }
+            return c;
+        }
+    }
+
+    void _track(Ch c)
+    {
+        if (_inString) {
+            if (_escaped)
+                _escaped = false;
+            else if (c == Ch('\\'))
+                _escaped = true;
+            else if (c == Ch('"'))
+                _inString = false;
+            return;
+        }
+        const bool digit = isDigit(c);
+        switch (_part) {
+        case Part::None:
+        case Part::Sign:
+            _part = digit ? Part::Integer : c == Ch('-') && _part == Part::None ? Part::Sign : Part::None;
+            _digits = digit ? 1 : 0;
+            break;
+        case Part::Integer:
+        case Part::Fraction:
+            if (digit) {
+                ++_digits;
+            } else if (c == Ch('.') && _part == Part::Integer) {
+                _part = Part::Fraction;
+                _digits = 0;
+            } else {
+                _part = c == Ch('e') || c == Ch('E') ? Part::ExponentStart : Part::None;
+            }
+            break;
+        case Part::ExponentStart:
+            if (digit) {
+                _part = Part::Exponent;
+                _digits = 1;
+            } else if (c != Ch('+') && c != Ch('-')) {
+                _part = Part::None;
+            }
+            break;
+        case Part::Exponent:
+            if (digit)
+                ++_digits;
+            else
+                _part = Part::None;
+            break;
+        }
+        if (c == Ch('"'))
+            _inString = true;
+    }
+
+    Base &_base;
+    Part _part = Part::None;
+    int _digits = 0;
+    mutable int _injecting = 0; // characters of ".0" still to hand out
+    mutable bool _integerShortened = false;
+    bool _inString = false;
+    bool _escaped = false;
+};
+
 // An escape of a lone surrogate ("\udc00", or "\ud800" without a low half
 // after it) reads as "\ufffd", the replacement character, in every build: the
 // writer stores a lone surrogate the same way. Left to the parser, the one

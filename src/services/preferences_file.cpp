@@ -22,7 +22,15 @@ class DeviceInputStream
 public:
     using Ch = char;
 
-    explicit DeviceInputStream(QIODevice &device) : _device(device) { _fill(); }
+    explicit DeviceInputStream(QIODevice &device) : _device(device)
+    {
+        _fill();
+        // Editors may start the file with a byte-order mark; it is no part of the JSON.
+        if (_end - _current >= 3 && std::memcmp(_current, "\xEF\xBB\xBF", 3) == 0) {
+            _current += 3;
+            _taken = 3;
+        }
+    }
 
     Ch Peek() const { return _current < _end ? *_current : '\0'; }
     Ch Take()
@@ -80,7 +88,8 @@ private:
     bool _sawNul = false;
 };
 
-using FilteredStream = JsonText::LoneSurrogatesReplaced<DeviceInputStream>;
+using NumbersStream = JsonText::LongNumbersShortened<DeviceInputStream>;
+using FilteredStream = JsonText::LoneSurrogatesReplaced<NumbersStream>;
 
 // Deeper than a list in the object is only ever a value kept as it was.
 constexpr int maxFileDepth = 64;
@@ -288,7 +297,8 @@ Contents read(QIODevice &device)
 {
     Contents contents;
     DeviceInputStream stream(device);
-    FilteredStream filtered(stream);
+    NumbersStream numbers(stream);
+    FilteredStream filtered(numbers);
     rapidjson::GenericReader<rapidjson::UTF8<>, Utf16> reader;
     EntriesReader parsed(filtered);
     constexpr unsigned flags = rapidjson::kParseIterativeFlag | rapidjson::kParseValidateEncodingFlag;

@@ -1,5 +1,6 @@
 #include "preferences_store.h"
 
+#include "atomic_file.h"
 #include "console.h"
 #include "preferences_file.h"
 
@@ -7,15 +8,29 @@
 #include <QDateTime>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
+#include <QtConcurrent/QtConcurrentRun>
 
-#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <cstring>
+
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
-#endif
+
+// What a load found, handed from the worker to the event loop.
+struct PreferencesStore::Loaded
+{
+    QString filePath;
+    PreferencesFile::Entries entries;
+    QString refusal;       // why the store must not save
+    QStringList lines;     // console lines, written on the event loop
+    bool saveNow = false;  // entries were set aside and must leave the file
+    std::optional<std::string> failure; // the device failed: the next obtain tries again
+};
 
 namespace {
 
@@ -26,6 +41,8 @@ struct Shared
     // QFuture carries one continuation only.
     std::vector<QPromise<PreferencesStore *>> waiting;
     bool deliveryScheduled = false;
+    bool loading = false;
+    PreferencesStore::SaveGate gate;
 };
 
 Shared &shared()
@@ -37,6 +54,11 @@ Shared &shared()
 void runLater(QObject *context, std::function<void()> work)
 {
     QMetaObject::invokeMethod(context, std::move(work), Qt::QueuedConnection);
+}
+
+QString systemError(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
 }
 
 // A free name beside the store for what is set aside: the stem, dated, and
@@ -51,43 +73,6 @@ QString backupPath(const QString &stem)
     return backup;
 }
 
-// Keeps an unreadable file beside the store so that nothing the user had is
-// lost when the store starts again from empty.
-QString keepAsBackup(const QString &filePath)
-{
-    const QString backup = backupPath(filePath);
-    if (!QFile::rename(filePath, backup))
-        return {};
-    return backup;
-}
-
-// Keeps the value of an entry that has another type than the application reads
-// beside the store, so that the entry can start again from empty.
-QString keepEntryAsBackup(const QString &filePath, const PreferencesFile::Misfit &misfit)
-{
-    const QString backup = backupPath(filePath + QLatin1Char('.') + misfit.key);
-    QFile file(backup);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly) || file.write(misfit.value) != misfit.value.size()
-        || !file.flush())
-        return {};
-    return backup;
-}
-
-// QSaveFile syncs the file itself; the rename is only durable once its
-// directory is synced as well.
-void syncDirectory(const QString &directory)
-{
-#ifdef Q_OS_UNIX
-    const int fd = ::open(QFile::encodeName(directory).constData(), O_RDONLY | O_DIRECTORY);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
-#else
-    Q_UNUSED(directory);
-#endif
-}
-
 template<typename T>
 std::optional<T> typedValue(const QHash<QString, PreferencesStore::Value> &entries, const QString &key,
                             const char *typeName)
@@ -97,19 +82,69 @@ std::optional<T> typedValue(const QHash<QString, PreferencesStore::Value> &entri
         return std::nullopt;
     if (const T *value = std::get_if<T>(&it.value()))
         return *value;
+    // A value of another type under a key of the application that could not be
+    // set aside stays in the file as it was, and reads as nothing stored.
+    if (std::holds_alternative<PreferencesFile::RawJson>(it.value())
+        && !PreferencesFile::hasExpectedType(key, it.value()))
+        return std::nullopt;
     throw PreferencesTypeError("The preference \"" + key.toStdString() + "\" is not " + typeName);
+}
+
+// An absolute folder from the environment, or nothing: the base-directory rules
+// say that a relative one is ignored.
+QString absoluteFolder(const char *variable)
+{
+    const QString folder = qEnvironmentVariable(variable);
+    return QDir::isAbsolutePath(folder) ? QDir::cleanPath(folder) : QString();
+}
+
+QString fileKind(mode_t mode)
+{
+    if (S_ISDIR(mode))
+        return QStringLiteral("a folder");
+    if (S_ISFIFO(mode))
+        return QStringLiteral("a named pipe");
+    if (S_ISSOCK(mode))
+        return QStringLiteral("a socket");
+    if (S_ISCHR(mode) || S_ISBLK(mode))
+        return QStringLiteral("a device");
+    return QStringLiteral("no regular file");
 }
 
 } // namespace
 
-PreferencesStore::PreferencesStore(QString filePath, PreferencesFile::Entries entries)
-    : _filePath(std::move(filePath)), _entries(std::move(entries))
+PreferencesStore::PreferencesStore(QString filePath, PreferencesFile::Entries entries, QString refusal)
+    : _filePath(std::move(filePath)), _entries(std::move(entries)), _refusal(std::move(refusal))
 {
+    _retry.setSingleShot(true);
+    _retry.setInterval(retryIntervalMs);
+    connect(&_retry, &QTimer::timeout, this, &PreferencesStore::retrySave);
 }
 
 QString PreferencesStore::defaultFilePath()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/preferences.json");
+    QString folder;
+    if (QStandardPaths::isTestModeEnabled()) {
+        folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    } else {
+        folder = absoluteFolder("XDG_DATA_HOME");
+        if (folder.isEmpty()) {
+            const QString home = absoluteFolder("HOME");
+            if (home.isEmpty())
+                return {};
+            folder = home + QStringLiteral("/.local/share");
+        }
+        for (const QString &part : {QCoreApplication::organizationName(), QCoreApplication::applicationName()}) {
+            if (!part.isEmpty())
+                folder += QLatin1Char('/') + part;
+        }
+    }
+    return folder.isEmpty() ? QString() : folder + QStringLiteral("/preferences.json");
+}
+
+void PreferencesStore::setSaveGate(SaveGate gate)
+{
+    shared().gate = std::move(gate);
 }
 
 QFuture<PreferencesStore *> PreferencesStore::obtain()
@@ -119,7 +154,7 @@ QFuture<PreferencesStore *> PreferencesStore::obtain()
     promise.start();
     QFuture<PreferencesStore *> future = promise.future();
     state.waiting.push_back(std::move(promise));
-    if (!state.deliveryScheduled) {
+    if (!state.deliveryScheduled && !state.loading) {
         state.deliveryScheduled = true;
         runLater(QCoreApplication::instance(), &PreferencesStore::_deliverObtained);
     }
@@ -130,72 +165,153 @@ void PreferencesStore::_deliverObtained()
 {
     Shared &state = shared();
     state.deliveryScheduled = false;
-    std::vector<QPromise<PreferencesStore *>> waiting = std::move(state.waiting);
-    state.waiting.clear();
-    try {
-        if (!state.store)
-            state.store = _load(defaultFilePath());
+    if (state.store) {
+        std::vector<QPromise<PreferencesStore *>> waiting = std::move(state.waiting);
+        state.waiting.clear();
         for (QPromise<PreferencesStore *> &promise : waiting) {
             promise.addResult(state.store);
             promise.finish();
         }
-    } catch (const PreferencesLoadError &) {
-        const std::exception_ptr error = std::current_exception();
+        return;
+    }
+    state.loading = true;
+    QtConcurrent::run(&PreferencesStore::_load, defaultFilePath())
+        .then(QCoreApplication::instance(), [](Loaded loaded) { _finishLoad(std::move(loaded)); });
+}
+
+void PreferencesStore::_finishLoad(Loaded loaded)
+{
+    Shared &state = shared();
+    state.loading = false;
+    for (const QString &line : std::as_const(loaded.lines))
+        Console::writeLine(line);
+    std::vector<QPromise<PreferencesStore *>> waiting = std::move(state.waiting);
+    state.waiting.clear();
+    if (loaded.failure) {
+        const auto error = std::make_exception_ptr(PreferencesLoadError(*loaded.failure));
         for (QPromise<PreferencesStore *> &promise : waiting) {
             promise.setException(error);
             promise.finish();
         }
+        return;
+    }
+    state.store = new PreferencesStore(loaded.filePath, std::move(loaded.entries), loaded.refusal);
+    if (!loaded.refusal.isEmpty()) {
+        state.store->_setSaveProblem(loaded.refusal);
+    } else if (loaded.saveNow) {
+        state.store->_scheduleSave(); // so that the next start does not set the same value aside again
+    }
+    for (QPromise<PreferencesStore *> &promise : waiting) {
+        promise.addResult(state.store);
+        promise.finish();
+    }
+    // Requests made while the file was read.
+    if (!state.waiting.empty() && !state.deliveryScheduled) {
+        state.deliveryScheduled = true;
+        runLater(QCoreApplication::instance(), &PreferencesStore::_deliverObtained);
     }
 }
 
-PreferencesStore *PreferencesStore::_load(const QString &filePath)
+// Runs on a worker thread: touches the file system and nothing shared.
+PreferencesStore::Loaded PreferencesStore::_load(const QString &path)
 {
-    QFile file(filePath);
-    if (!file.exists())
-        return new PreferencesStore(filePath, {});
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-        throw PreferencesLoadError("Cannot open " + filePath.toStdString() + ": " + file.errorString().toStdString());
+    Loaded loaded;
+    loaded.filePath = path;
+    if (path.isEmpty()) {
+        loaded.refusal = QStringLiteral("no home folder is set (HOME), so there is no place to keep them");
+        return loaded;
+    }
+    const QByteArray encoded = QFile::encodeName(path);
+    struct stat info;
+    if (::lstat(encoded.constData(), &info) != 0) {
+        if (errno != ENOENT)
+            loaded.refusal = QStringLiteral("%1 cannot be read: %2").arg(path, systemError(errno));
+        return loaded;
+    }
+    if (S_ISLNK(info.st_mode)) {
+        // A link is followed, so that a store kept elsewhere on purpose stays there.
+        const QString target = QFileInfo(path).canonicalFilePath();
+        if (target.isEmpty()) {
+            loaded.refusal = QStringLiteral("%1 is a link to %2, which does not exist")
+                                 .arg(path, QFileInfo(path).symLinkTarget());
+            return loaded;
+        }
+        loaded.filePath = target;
+    }
+
+    // Opened without blocking, so that a named pipe in the file's place cannot
+    // hold up the start; only a regular file is read.
+    const int fd = ::open(QFile::encodeName(loaded.filePath).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        loaded.refusal = QStringLiteral("%1 cannot be read: %2").arg(path, systemError(errno));
+        return loaded;
+    }
+    QFile file;
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        loaded.refusal = QStringLiteral("%1 is %2, not the file Brevia keeps its data in").arg(path, fileKind(info.st_mode));
+        return loaded;
+    }
+    if (info.st_size > maxFileSize) {
+        ::close(fd);
+        loaded.refusal = QStringLiteral("%1 is %2 MB, larger than the %3 MB Brevia reads; it was left as it is")
+                             .arg(path)
+                             .arg(info.st_size / (1024 * 1024))
+                             .arg(maxFileSize / (1024 * 1024));
+        return loaded;
+    }
+    if (!file.open(fd, QIODevice::ReadOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        loaded.failure = "Cannot open " + path.toStdString() + ": " + file.errorString().toStdString();
+        return loaded;
+    }
     PreferencesFile::Contents contents = PreferencesFile::read(file);
     switch (contents.status) {
     case PreferencesFile::Contents::Status::ReadFailed:
-        throw PreferencesLoadError("Cannot read " + filePath.toStdString() + ": " + file.errorString().toStdString());
+        loaded.failure = "Cannot read " + path.toStdString() + ": " + file.errorString().toStdString();
+        return loaded;
     case PreferencesFile::Contents::Status::Unreadable: {
         file.close();
-        const QString backup = keepAsBackup(filePath);
-        if (backup.isEmpty())
-            throw PreferencesLoadError("Cannot read " + filePath.toStdString() + " and cannot move it aside");
-        Console::writeLine(QStringLiteral("The preferences file %1 could not be read; it was kept as %2 and the "
-                                          "preferences start empty.")
-                               .arg(filePath, backup));
-        return new PreferencesStore(filePath, {});
+        // Kept beside the store, so that nothing the user had is lost when the
+        // store starts again from empty.
+        const QString backup = backupPath(loaded.filePath);
+        if (!QFile::rename(loaded.filePath, backup)) {
+            loaded.refusal = QStringLiteral("%1 could not be read and could not be set aside").arg(path);
+            return loaded;
+        }
+        loaded.lines.append(QStringLiteral("The preferences file %1 could not be read; it was kept as %2 and the "
+                                           "preferences start empty.")
+                                .arg(path, backup));
+        return loaded;
     }
     case PreferencesFile::Contents::Status::Read:
         break;
     }
 
-    // An entry of another type is set aside on its own; the others stay.
+    // An entry of another type is set aside on its own; the others stay. One that
+    // cannot be set aside stays in the file until it can be.
+    loaded.entries = std::move(contents.entries);
     for (const PreferencesFile::Misfit &misfit : std::as_const(contents.misfits)) {
-        const QString backup = keepEntryAsBackup(filePath, misfit);
-        if (backup.isEmpty())
-            throw PreferencesLoadError("Cannot read the preference \"" + misfit.key.toStdString() + "\" in "
-                                       + filePath.toStdString() + " and cannot set it aside");
-        Console::writeLine(QStringLiteral("The preference \"%1\" in %2 held a value of another type; it was kept "
-                                          "as %3 and starts empty.")
-                               .arg(misfit.key, filePath, backup));
+        const QString backup = backupPath(loaded.filePath + QLatin1Char('.') + misfit.key);
+        if (const QString error = AtomicFile::create(backup, misfit.value); !error.isEmpty()) {
+            loaded.entries.insert(misfit.key, PreferencesFile::RawJson{misfit.value});
+            loaded.lines.append(QStringLiteral("The preference \"%1\" in %2 held a value of another type and could "
+                                               "not be set aside (%3); it stays in the file and starts empty.")
+                                    .arg(misfit.key, path, error));
+            continue;
+        }
+        loaded.saveNow = true;
+        loaded.lines.append(QStringLiteral("The preference \"%1\" in %2 held a value of another type; it was kept "
+                                           "as %3 and starts empty.")
+                                .arg(misfit.key, path, backup));
     }
-    auto *store = new PreferencesStore(filePath, std::move(contents.entries));
-    if (!contents.misfits.isEmpty())
-        store->_scheduleSave(); // so that the next start does not set the same value aside again
-    return store;
+    return loaded;
 }
 
 void PreferencesStore::discardShared()
 {
+    settle(30000);
     Shared &state = shared();
-    if (!state.store)
-        return;
-    if (state.store->_saveScheduled)
-        state.store->_save();
     delete state.store;
     state.store = nullptr;
 }
@@ -204,11 +320,16 @@ void PreferencesStore::settle(int timeoutMs)
 {
     const Shared &state = shared();
     const auto busy = [&state] {
-        return state.deliveryScheduled || !state.waiting.empty() || (state.store && state.store->_saveScheduled);
+        return state.deliveryScheduled || state.loading || !state.waiting.empty()
+               || (state.store && state.store->_busy());
     };
     QDeadlineTimer deadline(timeoutMs);
+    // Waits for events without spinning; the tick ends each wait in time.
+    QEventLoop loop;
+    QTimer tick;
+    tick.start(20);
     while (busy() && !deadline.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        loop.processEvents(QEventLoop::WaitForMoreEvents);
 }
 
 std::optional<bool> PreferencesStore::getBool(const QString &key) const
@@ -252,6 +373,14 @@ QFuture<void> PreferencesStore::remove(const QString &key)
     return _scheduleSave();
 }
 
+void PreferencesStore::retrySave()
+{
+    if (!_unsavedChanges || _saveScheduled)
+        return;
+    _saveScheduled = true;
+    _save();
+}
+
 QFuture<void> PreferencesStore::_set(const QString &key, Value value)
 {
     _entries.insert(key, std::move(value));
@@ -273,34 +402,70 @@ QFuture<void> PreferencesStore::_scheduleSave()
 
 void PreferencesStore::_save()
 {
-    if (!_saveScheduled)
+    // One save at a time: writes made while one runs wait for the next.
+    if (!_saveScheduled || _writing)
         return;
     _saveScheduled = false;
     std::vector<QPromise<void>> batch = std::move(_unsaved);
     _unsaved.clear();
-    std::exception_ptr error;
-    try {
-        _writeFile();
-    } catch (const PreferencesWriteError &) {
-        error = std::current_exception();
+    QString refusal = _refusal;
+    if (refusal.isEmpty() && shared().gate)
+        refusal = shared().gate();
+    if (!refusal.isEmpty()) {
+        _saved(batch, refusal);
+        return;
+    }
+    _writing = true;
+    auto pending = std::make_shared<std::vector<QPromise<void>>>(std::move(batch));
+    QtConcurrent::run([filePath = _filePath, entries = _entries] {
+        return AtomicFile::replace(filePath,
+                                   [&entries](QIODevice &device) { return PreferencesFile::write(entries, device); });
+    }).then(this, [this, pending](const QString &error) {
+        _writing = false;
+        _saved(*pending, error);
+        if (_saveScheduled)
+            _save();
+    });
+}
+
+void PreferencesStore::_saved(std::vector<QPromise<void>> &batch, const QString &error)
+{
+    const std::exception_ptr failure =
+        error.isEmpty() ? nullptr : std::make_exception_ptr(PreferencesWriteError(error.toStdString()));
+    if (error.isEmpty()) {
+        if (!_saveProblem.isEmpty())
+            Console::writeLine(QStringLiteral("Brevia saved its data in %1 again.").arg(_filePath));
+        _setSaveProblem({});
+        _setUnsavedChanges(false);
+    } else {
+        if (_saveProblem != error)
+            Console::writeLine(QStringLiteral("Brevia cannot save its data in %1: %2. What changes stays in memory "
+                                              "and is saved once that works.")
+                                   .arg(_filePath.isEmpty() ? QStringLiteral("a file") : _filePath, error));
+        _setSaveProblem(error);
+        _setUnsavedChanges(true);
+        if (_refusal.isEmpty())
+            _retry.start();
     }
     for (QPromise<void> &promise : batch) {
-        if (error)
-            promise.setException(error);
+        if (failure)
+            promise.setException(failure);
         promise.finish();
     }
 }
 
-void PreferencesStore::_writeFile() const
+void PreferencesStore::_setSaveProblem(const QString &problem)
 {
-    const QString directory = QFileInfo(_filePath).absolutePath();
-    if (!QDir().mkpath(directory))
-        throw PreferencesWriteError("Cannot create the folder " + directory.toStdString());
-    QSaveFile file(_filePath);
-    if (!file.open(QIODevice::WriteOnly))
-        throw PreferencesWriteError("Cannot write " + _filePath.toStdString() + ": " + file.errorString().toStdString());
-    const bool written = PreferencesFile::write(_entries, file);
-    if (!written || !file.commit())
-        throw PreferencesWriteError("Cannot save " + _filePath.toStdString() + ": " + file.errorString().toStdString());
-    syncDirectory(directory);
+    if (problem == _saveProblem)
+        return;
+    _saveProblem = problem;
+    emit saveProblemChanged();
+}
+
+void PreferencesStore::_setUnsavedChanges(bool unsaved)
+{
+    if (unsaved == _unsavedChanges)
+        return;
+    _unsavedChanges = unsaved;
+    emit unsavedChangesChanged();
 }

@@ -1,95 +1,158 @@
 #include "single_instance.h"
 
 #include "console.h"
-#include "preferences_store.h"
 
 #include <QCryptographicHash>
-#include <QDir>
+#include <QDeadlineTimer>
 #include <QGuiApplication>
 #include <QLocalSocket>
+#include <QStandardPaths>
 #include <QThread>
 #include <QWindow>
 
-#ifdef Q_OS_UNIX
-#include <unistd.h>
-#endif
-
 namespace {
 
-constexpr int handOverTimeoutMs = 1000;
+constexpr int connectTimeoutMs = 1000;
+// How long a running instance has to answer a hand-over.
+constexpr int answerTimeoutMs = 2000;
+// How long a launch waits for a just-started holder to listen.
+constexpr int startingTimeoutMs = 3000;
+// How long a launch waits for the lock of a holder that stopped answering.
+constexpr int takeOverTimeoutMs = 500;
 
-QString currentUser()
-{
-#ifdef Q_OS_UNIX
-    return QString::number(::getuid());
-#else
-    return qEnvironmentVariable("USERNAME");
-#endif
-}
+const QByteArray raiseRequest = "raise\n";
+const QByteArray answer = "ok\n";
 
 } // namespace
 
-SingleInstance::SingleInstance(QObject *parent) : SingleInstance(defaultServerName(), parent) {}
-
-SingleInstance::SingleInstance(const QString &serverName, QObject *parent)
-    : QObject(parent), _serverName(serverName), _lock(QDir::tempPath() + QLatin1Char('/') + serverName + ".lock")
+SingleInstance::SingleInstance(const QString &storeFilePath, QObject *parent)
+    : QObject(parent), _lock(storeFilePath), _serverName(serverNameFor(storeFilePath))
 {
-    // Only a lock whose process has gone counts as stale, however old it is.
-    _lock.setStaleLockTime(0);
+    _lock.setHolderAddress(_serverName);
     connect(&_server, &QLocalServer::newConnection, this, &SingleInstance::_acceptConnections);
     connect(this, &SingleInstance::activationRequested, this, &SingleInstance::_raiseWindows);
 }
 
-QString SingleInstance::defaultServerName()
+QString SingleInstance::serverNameFor(const QString &storeFilePath)
 {
-    const QByteArray key = (currentUser() + QLatin1Char(':') + PreferencesStore::defaultFilePath()).toUtf8();
-    return QStringLiteral("brevia-")
+    const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (runtime.isEmpty())
+        return {};
+    const QByteArray key = StoreLock::canonicalStorePath(storeFilePath).toUtf8();
+    return runtime + QStringLiteral("/brevia-")
            + QString::fromLatin1(QCryptographicHash::hash(key, QCryptographicHash::Sha256).toHex().left(24));
 }
 
-bool SingleInstance::claim()
+SingleInstance::Claim SingleInstance::claim()
 {
-    // The lock decides who is first, even when two launches race; the socket
-    // only carries the request to come to the front.
-    for (int attempt = 0; attempt < 30; ++attempt) {
-        if (_lock.tryLock(0)) {
-            // A socket file left behind by a crashed instance would make listen() fail.
-            QLocalServer::removeServer(_serverName);
-            _server.setSocketOptions(QLocalServer::UserAccessOption);
-            if (!_server.listen(_serverName))
-                qWarning().noquote() << "Cannot listen for later launches:" << _server.errorString();
-            return true;
+    const QDeadlineTimer starting(startingTimeoutMs);
+    for (;;) {
+        const StoreLock::State lock = _lock.tryAcquire();
+        if (lock == StoreLock::State::Held) {
+            _listen();
+            return Claim::First;
         }
-        if (_handOver())
+        const HandOver handOver = _handOver();
+        if (handOver == HandOver::Acknowledged) {
+            Console::writeLine(QStringLiteral("Brevia is already running; bringing its window to the front."));
+            return Claim::HandedOver;
+        }
+        // A lock that cannot be made decides nothing; the store asks again before it saves.
+        if (lock == StoreLock::State::Unavailable) {
+            _listen();
+            return Claim::First;
+        }
+        if (handOver == HandOver::NoAnswer || starting.hasExpired())
             break;
-        // The lock's holder is alive but not listening yet: it is just starting.
+        // The holder is alive but not listening yet: it is just starting.
         QThread::msleep(100);
     }
-    Console::writeLine(QStringLiteral("Brevia is already running; bringing its window to the front."));
-    return false;
+    // The holder may have ended while it was asked; a process that ends closes
+    // its socket and its lock one after the other, so the lock is given a moment.
+    const QDeadlineTimer ending(takeOverTimeoutMs);
+    do {
+        if (_lock.tryAcquire() == StoreLock::State::Held) {
+            _listen();
+            return Claim::First;
+        }
+        QThread::msleep(20);
+    } while (!ending.hasExpired());
+    const qint64 pid = _lock.holderPid();
+    _readOnlyReason = pid > 0
+                          ? QStringLiteral("another Brevia (process %1) uses the same data and does not answer").arg(pid)
+                          : QStringLiteral("another Brevia uses the same data and does not answer");
+    return Claim::ReadOnly;
 }
 
-bool SingleInstance::_handOver() const
+QString SingleInstance::mayWrite()
 {
+    if (!_readOnlyReason.isEmpty())
+        return _readOnlyReason;
+    switch (_lock.tryAcquire()) {
+    case StoreLock::State::Held:
+        return {};
+    case StoreLock::State::HeldByOther:
+        return QStringLiteral("another Brevia uses the same data");
+    case StoreLock::State::Unavailable:
+        break;
+    }
+    return QStringLiteral("%1 cannot be locked: %2").arg(_lock.lockFilePath(), _lock.error());
+}
+
+SingleInstance::HandOver SingleInstance::_handOver() const
+{
+    // The holder says where it listens, which differs from here when the two
+    // were started with other runtime or temporary folders.
+    QString address = _lock.holderAddress();
+    if (address.isEmpty())
+        address = _serverName;
+    if (address.isEmpty())
+        return HandOver::NobodyListens;
     QLocalSocket socket;
-    socket.connectToServer(_serverName);
-    if (!socket.waitForConnected(handOverTimeoutMs))
-        return false;
-    // Someone listens, so the first instance is alive; the connection itself is
-    // the request to come to the front.
-    socket.write("raise\n");
-    socket.waitForBytesWritten(handOverTimeoutMs);
-    socket.disconnectFromServer();
-    if (socket.state() != QLocalSocket::UnconnectedState)
-        socket.waitForDisconnected(handOverTimeoutMs);
-    return true;
+    socket.connectToServer(address);
+    if (!socket.waitForConnected(connectTimeoutMs))
+        return HandOver::NobodyListens;
+    socket.write(raiseRequest);
+    socket.waitForBytesWritten(connectTimeoutMs);
+    // Someone listens; only an answer shows that it is alive and has taken the request.
+    QByteArray reply;
+    const QDeadlineTimer deadline(answerTimeoutMs);
+    while (!reply.contains('\n') && !deadline.hasExpired() && socket.state() == QLocalSocket::ConnectedState) {
+        if (socket.waitForReadyRead(int(deadline.remainingTime())))
+            reply += socket.readAll();
+    }
+    reply += socket.readAll();
+    socket.abort();
+    return reply.startsWith(answer) ? HandOver::Acknowledged : HandOver::NoAnswer;
+}
+
+void SingleInstance::_listen()
+{
+    if (_serverName.isEmpty() || _server.isListening())
+        return;
+    // A socket file left by a crashed instance would make listen() fail; the lock
+    // says that no instance of this store is running, and the folder is the user's own.
+    QLocalServer::removeServer(_serverName);
+    _server.setSocketOptions(QLocalServer::UserAccessOption);
+    if (!_server.listen(_serverName))
+        qWarning().noquote() << "Cannot listen for later launches:" << _server.errorString();
 }
 
 void SingleInstance::_acceptConnections()
 {
     while (QLocalSocket *socket = _server.nextPendingConnection()) {
         connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-        emit activationRequested();
+        const auto serve = [this, socket] {
+            if (!socket->canReadLine())
+                return;
+            // One request a connection, answered once it is taken.
+            socket->readAll();
+            emit activationRequested();
+            socket->write(answer);
+            socket->flush();
+        };
+        connect(socket, &QLocalSocket::readyRead, this, serve);
+        serve();
     }
 }
 

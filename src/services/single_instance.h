@@ -1,34 +1,52 @@
 #pragma once
 
+#include "preferences_store.h"
+#include "store_lock.h"
+
 #include <QLocalServer>
-#include <QLockFile>
 #include <QObject>
 #include <QString>
 
-// Keeps the application to one running instance per user and store, so that the
-// preferences file has a single writer. The first instance holds a lock file and
-// listens on a local socket; a later launch finds the lock, asks the first one
-// to raise its window and is expected to exit before it touches the store.
+// Keeps the application to one writer per store file. The first instance holds
+// the store's lock (StoreLock, beside the file's real location) and listens on
+// a local socket in the user's private runtime folder ($XDG_RUNTIME_DIR, or the
+// folder Qt makes in its place, /tmp/runtime-<user>, which it checks is the
+// user's own and 0700). A later launch asks the first one to raise its window
+// and exits once the first has answered.
+//
+// When the holder of the lock does not answer (stopped, or hanging), the later
+// launch still gets a window, but may not write: claim() says so, and
+// mayWrite() gives the reason to the store. If the holder ends during the
+// hand-over, the later launch takes the lock and runs as the first.
 //
 // In main, right after the application object is made:
 //     SingleInstance singleInstance;
-//     if (!singleInstance.claim())
+//     if (singleInstance.claim() == SingleInstance::Claim::HandedOver)
 //         return 0;
 class SingleInstance : public QObject
 {
     Q_OBJECT
 public:
-    // The default name is derived from the user and the store's file path.
-    explicit SingleInstance(QObject *parent = nullptr);
-    explicit SingleInstance(const QString &serverName, QObject *parent = nullptr);
+    enum class Claim {
+        First,      // this instance runs (and may write the store)
+        HandedOver, // a running instance answered and raises its window
+        ReadOnly,   // another instance holds the store and does not answer
+    };
 
-    static QString defaultServerName();
+    explicit SingleInstance(const QString &storeFilePath = PreferencesStore::defaultFilePath(),
+                            QObject *parent = nullptr);
+
+    // The hand-over socket for a store: in the user's runtime folder, named after
+    // the store's real path; empty when there is no private runtime folder.
+    static QString serverNameFor(const QString &storeFilePath);
     QString serverName() const { return _serverName; }
 
-    // True: this is the first instance and now listens for later launches.
-    // False: another instance is running and has been asked to come to the
-    // front; a console line says so.
-    bool claim();
+    Claim claim();
+
+    // Empty when this process may write the store now; otherwise why not. The
+    // lock is tried again each time, so a store whose folder could not be locked
+    // at start is written once it can be.
+    QString mayWrite();
 
 signals:
     // A later launch asked this instance to bring its window to the front. The
@@ -36,11 +54,14 @@ signals:
     void activationRequested();
 
 private:
-    bool _handOver() const;
+    enum class HandOver { Acknowledged, NoAnswer, NobodyListens };
+    HandOver _handOver() const;
+    void _listen();
     void _acceptConnections();
     static void _raiseWindows();
 
+    StoreLock _lock;
     QString _serverName;
-    QLockFile _lock;
+    QString _readOnlyReason;
     QLocalServer _server;
 };

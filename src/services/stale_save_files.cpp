@@ -1,5 +1,6 @@
 #include "stale_save_files.h"
 
+#include "atomic_file.h"
 #include "console.h"
 
 #include <QDir>
@@ -7,6 +8,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <cstring>
 
 namespace StaleSaveFiles {
 
@@ -29,10 +31,21 @@ bool readsAsAWord(QStringView suffix)
     return restIs(&QChar::isLower) || (restIs(&QChar::isUpper) && suffix.front().isUpper());
 }
 
+bool isAtomicFileTemporary(const QString &fileName)
+{
+    const qsizetype marker = fileName.lastIndexOf(QLatin1String(AtomicFile::temporaryMarker));
+    if (marker <= 0 || fileName.size() - marker - qsizetype(std::strlen(AtomicFile::temporaryMarker)) != suffixLength)
+        return false;
+    const QStringView suffix = QStringView(fileName).right(suffixLength);
+    return std::all_of(suffix.begin(), suffix.end(), [](QChar c) { return isAsciiLetter(c) || (c >= u'0' && c <= u'9'); });
+}
+
 } // namespace
 
 bool isStaleSaveFileName(const QString &storeFileName, const QString &fileName)
 {
+    if (isAtomicFileTemporary(fileName))
+        return true;
     if (fileName.size() != storeFileName.size() + 1 + suffixLength || !fileName.startsWith(storeFileName)
         || fileName[storeFileName.size()] != u'.')
         return false;
@@ -46,7 +59,10 @@ QStringList removeBeside(const QString &storeFilePath)
     const QDir folder = store.absoluteDir();
     QStringList removed;
     // NoSymLinks: a link is never a temporary of the store, whatever it points at.
-    const QFileInfoList candidates = folder.entryInfoList({store.fileName() + QStringLiteral(".*")},
+    if (storeFilePath.isEmpty())
+        return {};
+    const QFileInfoList candidates = folder.entryInfoList({store.fileName() + QStringLiteral(".*"),
+                                                           QStringLiteral("*") + AtomicFile::temporaryMarker + '*'},
                                                           QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks);
     for (const QFileInfo &candidate : candidates) {
         if (!candidate.isFile() || !isStaleSaveFileName(store.fileName(), candidate.fileName()))

@@ -10,14 +10,18 @@
 // way.
 namespace StaleSaveFiles {
 
-// True when fileName (a bare name) is one that QSaveFile gives its temporary for
-// storeFileName: the store's name, a dot and six ASCII letters ("preferences.json.aZqWbX").
-// Six letters that read as a word ("backup", "BACKUP", "Backup") are left alone,
-// since a person may have named a copy that way; a temporary has such a name
-// only about once in twenty saves.
+// True when fileName (a bare name) is a temporary of a save beside storeFileName:
+// - any file's temporary as AtomicFile names it: the file's name, the marker and
+//   six letters or digits ("preferences.json.brevia-save-aZ3WbX"). Every save of
+//   this version is found by this rule, and no name a person gives a copy has the marker;
+// - a temporary of an earlier version, which saved through QSaveFile: the store's
+//   name, a dot and six ASCII letters ("preferences.json.aZqWbX"). Six letters that
+//   read as a word ("backup", "BACKUP", "Backup") are left alone, since a person
+//   may have named a copy that way; such a temporary had a word's shape only
+//   about once in twenty saves.
 bool isStaleSaveFileName(const QString &storeFileName, const QString &fileName);
 
-// Removes the stale temporaries of the store at storeFilePath: regular files only,
+// Removes the stale temporaries in the store's folder: regular files only,
 // never a symbolic link, a folder or any other name. Returns the removed paths;
 // writes one console line when it removed any.
 QStringList removeBeside(const QString &storeFilePath);

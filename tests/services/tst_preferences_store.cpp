@@ -7,7 +7,12 @@
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QRegularExpression>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
 
 using TestSupport::waitFor;
 
@@ -20,7 +25,15 @@ private slots:
 
     void concurrentObtainsShareOneLoad();
     void obtainFinishesOnALaterTurn();
-    void failedLoadFailsEveryWaiterAndIsRetried();
+    void whatIsNoReadableFileIsLeftAlone_data();
+    void whatIsNoReadableFileIsLeftAlone();
+    void linkToAFileIsWrittenThrough();
+    void refusedSavesKeepTheFileAndSayWhy();
+    void dataFolderFollowsTheBaseDirectoryRules_data();
+    void dataFolderFollowsTheBaseDirectoryRules();
+    void numbersBeyondADoubleAreKept_data();
+    void numbersBeyondADoubleAreKept();
+    void byteOrderMarkIsReadAndNotWritten();
     void absentFileIsAnEmptyStore();
 
     void writeIsVisibleAtOnceAndCompletesLater();
@@ -106,26 +119,192 @@ void TestPreferencesStore::obtainFinishesOnALaterTurn()
     QCOMPARE(again.result(), store);
 }
 
-void TestPreferencesStore::failedLoadFailsEveryWaiterAndIsRetried()
+void TestPreferencesStore::whatIsNoReadableFileIsLeftAlone_data()
 {
-    // A directory where the file belongs cannot be read (unlike chmod 000, also
-    // not by root).
-    QVERIFY(QDir().mkpath(PreferencesStore::defaultFilePath()));
-    QFuture<PreferencesStore *> first = PreferencesStore::obtain();
-    QFuture<PreferencesStore *> second = PreferencesStore::obtain();
-    QVERIFY(waitFor(first));
-    QVERIFY(waitFor(second));
-    QVERIFY_THROWS_EXCEPTION(PreferencesLoadError, first.waitForFinished());
-    QVERIFY_THROWS_EXCEPTION(PreferencesLoadError, second.waitForFinished());
-    // An I/O failure is not mistaken for a broken file: nothing is moved aside.
-    QCOMPARE(QDir(storeFolder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
-             QStringList{"preferences.json"});
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("problem"); // part of the reason given
+    QTest::addRow("folder") << "folder" << "is a folder";
+    QTest::addRow("named pipe") << "fifo" << "is a named pipe";
+    QTest::addRow("link to nothing") << "dangling link" << "which does not exist";
+    QTest::addRow("larger than the store reads") << "large file" << "larger than the 64 MB";
+}
 
-    QVERIFY(QDir(PreferencesStore::defaultFilePath()).removeRecursively());
-    QVERIFY(TestSupport::writeStoreFile(R"({"current_quiz_state":"saved"})"));
+// Something in the file's place that is not a readable store file is left as it
+// is and said why; the session still runs, and what it writes stays in memory.
+void TestPreferencesStore::whatIsNoReadableFileIsLeftAlone()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, problem);
+    const QString path = PreferencesStore::defaultFilePath();
+    QVERIFY(QDir().mkpath(storeFolder()));
+    QByteArray largeStart;
+    if (kind == "folder") {
+        QVERIFY(QDir().mkpath(path));
+    } else if (kind == "fifo") {
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    } else if (kind == "dangling link") {
+        QVERIFY(QFile::link(storeFolder() + "/moved-away.json", path));
+    } else {
+        largeStart = R"({"is_dark_mode":true,"newer":")";
+        QVERIFY(TestSupport::writeStoreFile(largeStart));
+        QFile file(path);
+        QVERIFY(file.resize(PreferencesStore::maxFileSize + 1)); // sparse: no disk is used
+    }
+    const QStringList before = QDir(storeFolder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System);
+
     PreferencesStore *store = obtainStore();
     QVERIFY(store);
-    QCOMPARE(store->getString("current_quiz_state"), std::optional<QString>("saved"));
+    QVERIFY2(store->saveProblem().contains(problem), qPrintable(store->saveProblem()));
+    QFuture<void> write = store->setBool("is_dark_mode", true);
+    QVERIFY(waitFor(write));
+    QVERIFY_THROWS_EXCEPTION(PreferencesWriteError, write.waitForFinished());
+    QCOMPARE(store->getBool("is_dark_mode"), std::optional(true));
+    QVERIFY(store->hasUnsavedChanges());
+
+    // Nothing was moved aside or replaced.
+    QCOMPARE(QDir(storeFolder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System), before);
+    const QFileInfo after(path);
+    QCOMPARE(after.isSymLink(), kind == "dangling link");
+    QCOMPARE(after.isDir(), kind == "folder");
+    if (kind == "large file") {
+        QCOMPARE(after.size(), PreferencesStore::maxFileSize + 1);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.read(largeStart.size()), largeStart);
+    }
+}
+
+void TestPreferencesStore::linkToAFileIsWrittenThrough()
+{
+    QTemporaryDir elsewhere;
+    const QString target = elsewhere.filePath("kept-here.json");
+    QVERIFY(TestSupport::writeFile(target, R"({"is_dark_mode":false})"));
+    QVERIFY(QDir().mkpath(storeFolder()));
+    QVERIFY(QFile::link(target, PreferencesStore::defaultFilePath()));
+    PreferencesStore *store = obtainStore();
+    QVERIFY(store);
+    QCOMPARE(store->saveProblem(), QString());
+    QFuture<void> write = store->setBool("is_dark_mode", true);
+    QVERIFY(waitFor(write));
+    write.waitForFinished();
+    QVERIFY(QFileInfo(PreferencesStore::defaultFilePath()).isSymLink());
+    QCOMPARE(TestSupport::readStoreFile().value("is_dark_mode"), QJsonValue(true));
+}
+
+void TestPreferencesStore::refusedSavesKeepTheFileAndSayWhy()
+{
+    QVERIFY(TestSupport::writeStoreFile(R"({"is_dark_mode":false})"));
+    QString refusal = QStringLiteral("another Brevia uses the same data");
+    PreferencesStore::setSaveGate([&refusal] { return refusal; });
+    PreferencesStore *store = obtainStore();
+    QVERIFY(store);
+    QSignalSpy problem(store, &PreferencesStore::saveProblemChanged);
+    QFuture<void> write = store->setBool("is_dark_mode", true);
+    QVERIFY(waitFor(write));
+    QVERIFY_THROWS_EXCEPTION(PreferencesWriteError, write.waitForFinished());
+    QCOMPARE(store->saveProblem(), refusal);
+    QCOMPARE(problem.count(), 1);
+    QCOMPARE(TestSupport::readStoreFile().value("is_dark_mode"), QJsonValue(false));
+
+    // Once the gate opens, a retry saves what was kept.
+    refusal.clear();
+    store->retrySave();
+    QVERIFY(QTest::qWaitFor([store] { return !store->hasUnsavedChanges(); }, 5000));
+    PreferencesStore::setSaveGate({});
+    QCOMPARE(store->saveProblem(), QString());
+    QCOMPARE(problem.count(), 2);
+    QCOMPARE(TestSupport::readStoreFile().value("is_dark_mode"), QJsonValue(true));
+}
+
+void TestPreferencesStore::dataFolderFollowsTheBaseDirectoryRules_data()
+{
+    QTest::addColumn<QByteArray>("dataHome");
+    QTest::addColumn<QByteArray>("home");
+    QTest::addColumn<QString>("expected");
+    QTest::addRow("data home set") << QByteArray("/data") << QByteArray("/home/u")
+                                   << "/data/Brevia/Brevia/preferences.json";
+    QTest::addRow("data home with a trailing slash") << QByteArray("/data/") << QByteArray("/home/u")
+                                                     << "/data/Brevia/Brevia/preferences.json";
+    QTest::addRow("data home unset") << QByteArray() << QByteArray("/home/u")
+                                     << "/home/u/.local/share/Brevia/Brevia/preferences.json";
+    QTest::addRow("relative data home is ignored") << QByteArray("data") << QByteArray("/home/u")
+                                                   << "/home/u/.local/share/Brevia/Brevia/preferences.json";
+    QTest::addRow("no home") << QByteArray() << QByteArray() << QString();
+    QTest::addRow("relative home") << QByteArray() << QByteArray("home/u") << QString();
+    QTest::addRow("no home, but a data home") << QByteArray("/data") << QByteArray()
+                                              << "/data/Brevia/Brevia/preferences.json";
+}
+
+void TestPreferencesStore::dataFolderFollowsTheBaseDirectoryRules()
+{
+    QFETCH(QByteArray, dataHome);
+    QFETCH(QByteArray, home);
+    QFETCH(QString, expected);
+    const QByteArray savedHome = qgetenv("HOME");
+    const QByteArray savedDataHome = qgetenv("XDG_DATA_HOME");
+    const QString savedOrganization = QCoreApplication::organizationName();
+    const auto set = [](const char *name, const QByteArray &value) {
+        if (value.isNull())
+            qunsetenv(name);
+        else
+            qputenv(name, value);
+    };
+    set("HOME", home);
+    set("XDG_DATA_HOME", dataHome);
+    QStandardPaths::setTestModeEnabled(false);
+    QCoreApplication::setOrganizationName("Brevia");
+    QCoreApplication::setApplicationName("Brevia");
+    const QString path = PreferencesStore::defaultFilePath();
+    set("HOME", savedHome);
+    set("XDG_DATA_HOME", savedDataHome);
+    QCoreApplication::setOrganizationName(savedOrganization);
+    QCoreApplication::setApplicationName(QFileInfo(QCoreApplication::applicationFilePath()).baseName());
+    QStandardPaths::setTestModeEnabled(true);
+    QCOMPARE(path, expected);
+}
+
+void TestPreferencesStore::numbersBeyondADoubleAreKept_data()
+{
+    QTest::addColumn<QByteArray>("number");
+    QTest::addRow("1e400") << QByteArray("1e400");
+    QTest::addRow("0e400") << QByteArray("0e400");
+    QTest::addRow("-1.5E+999") << QByteArray("-1.5E+999");
+    QTest::addRow("1e-400") << QByteArray("1e-400");
+    QTest::addRow("400 digits") << QByteArray(400, '9');
+    QTest::addRow("400 digits of fraction, large exponent") << "0." + QByteArray(400, '1') + "e308";
+    QTest::addRow("in a list") << QByteArray("[1e400,{\"x\":0e999}]");
+}
+
+// Under a key the application does not know, a number no double holds is kept
+// byte for byte; the rest of the file still loads.
+void TestPreferencesStore::numbersBeyondADoubleAreKept()
+{
+    QFETCH(QByteArray, number);
+    const QByteArray entry = R"("newer":)" + number;
+    QVERIFY(TestSupport::writeStoreFile("{" + entry + R"(,"is_dark_mode":true,"quiz_attempts":["a"]})"));
+    PreferencesStore *store = obtainStore();
+    QVERIFY(store);
+    QCOMPARE(store->getBool("is_dark_mode"), std::optional(true));
+    QCOMPARE(filesBeside(), QStringList());
+    QVERIFY(waitFor(store->setStringList("quiz_attempts", {"a", "b"})));
+    QFile file(PreferencesStore::defaultFilePath());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray saved = file.readAll();
+    QVERIFY2(saved.contains(entry), saved.constData());
+}
+
+void TestPreferencesStore::byteOrderMarkIsReadAndNotWritten()
+{
+    QVERIFY(TestSupport::writeStoreFile("\xEF\xBB\xBF" R"({"is_dark_mode":true,"newer":[1,2]})"));
+    PreferencesStore *store = obtainStore();
+    QVERIFY(store);
+    QCOMPARE(store->getBool("is_dark_mode"), std::optional(true));
+    QCOMPARE(filesBeside(), QStringList());
+    QVERIFY(waitFor(store->setString("current_quiz_state", "s")));
+    QFile file(PreferencesStore::defaultFilePath());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray saved = file.readAll();
+    QVERIFY2(saved.startsWith('{') && saved.contains(R"("newer":[1,2])"), saved.constData());
 }
 
 void TestPreferencesStore::absentFileIsAnEmptyStore()
@@ -298,6 +477,8 @@ void TestPreferencesStore::failedSaveFailsTheWriteAndTheNextSaveRecovers()
     QVERIFY(waitFor(failing));
     QVERIFY_THROWS_EXCEPTION(PreferencesWriteError, failing.waitForFinished());
     QCOMPARE(store->getBool("is_dark_mode"), std::optional(true));
+    QVERIFY(!store->saveProblem().isEmpty());
+    QVERIFY(store->hasUnsavedChanges());
 
     QVERIFY(QDir(PreferencesStore::defaultFilePath()).removeRecursively());
     QFuture<void> next = store->setString("current_quiz_state", "state");
@@ -306,6 +487,8 @@ void TestPreferencesStore::failedSaveFailsTheWriteAndTheNextSaveRecovers()
     const QJsonObject saved = TestSupport::readStoreFile();
     QCOMPARE(saved.value("is_dark_mode"), QJsonValue(true));
     QCOMPARE(saved.value("current_quiz_state"), QJsonValue("state"));
+    QCOMPARE(store->saveProblem(), QString());
+    QVERIFY(!store->hasUnsavedChanges());
 }
 
 void TestPreferencesStore::unreadableFileIsKeptAsBackup_data()

@@ -1,3 +1,4 @@
+#include "atomic_file.h"
 #include "captured_output.h"
 #include "stale_save_files.h"
 #include "test_support.h"
@@ -5,7 +6,6 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -31,6 +31,11 @@ void TestStaleSaveFiles::onlyTemporariesOfTheStoreGo_data()
     QTest::newRow("temporary") << "preferences.json.aZqWbX" << "file" << true;
     QTest::newRow("temporary, capitals first") << "preferences.json.QWerty" << "file" << true;
     QTest::newRow("temporary, lower first") << "preferences.json.bACKUP" << "file" << true;
+    QTest::newRow("marked temporary") << "preferences.json.brevia-save-aZ3WbX" << "file" << true;
+    QTest::newRow("marked temporary, reads as a word") << "preferences.json.brevia-save-backup" << "file" << true;
+    QTest::newRow("marked temporary of a set-aside entry")
+        << "preferences.json.is_dark_mode.broken-20250101T120000.brevia-save-Q1w2E3" << "file" << true;
+    QTest::newRow("marked temporary of another file") << "sets.json.brevia-save-000000" << "file" << true;
 
     QTest::newRow("the store") << "preferences.json" << "file" << false;
     QTest::newRow("backup of an unreadable file") << "preferences.json.broken-20250101T120000" << "file" << false;
@@ -49,6 +54,11 @@ void TestStaleSaveFiles::onlyTemporariesOfTheStoreGo_data()
     QTest::newRow("temporary's name, a folder") << "preferences.json.aZqWbX" << "folder" << false;
     QTest::newRow("temporary's name, a link to a file") << "preferences.json.aZqWbX" << "link" << false;
     QTest::newRow("temporary's name, a broken link") << "preferences.json.aZqWbX" << "broken link" << false;
+    QTest::newRow("marked, five characters") << "preferences.json.brevia-save-aZ3Wb" << "file" << false;
+    QTest::newRow("marked, a dot in the suffix") << "preferences.json.brevia-save-aZ.WbX" << "file" << false;
+    QTest::newRow("marked, a folder") << "preferences.json.brevia-save-aZ3WbX" << "folder" << false;
+    QTest::newRow("marked, a link") << "preferences.json.brevia-save-aZ3WbX" << "link" << false;
+    QTest::newRow("the lock file") << "preferences.json.lock" << "file" << false;
 }
 
 void TestStaleSaveFiles::onlyTemporariesOfTheStoreGo()
@@ -88,9 +98,9 @@ void TestStaleSaveFiles::onlyTemporariesOfTheStoreGo()
     QVERIFY(QFileInfo::exists(target));
 }
 
-// Real saves name their temporaries the way the cleanup expects. The name
-// exists only for a moment inside commit() (the temporary is unnamed until it
-// is linked in and renamed over the store), so it is watched with inotify.
+// Real saves name their temporaries the way the cleanup expects, every one of
+// them. The name exists only for a moment inside a save, so it is watched with
+// inotify.
 void TestStaleSaveFiles::realSavesNameTheirTemporariesAsExpected()
 {
     QTemporaryDir folder;
@@ -99,11 +109,11 @@ void TestStaleSaveFiles::realSavesNameTheirTemporariesAsExpected()
     QVERIFY(watcher >= 0);
     QVERIFY(::inotify_add_watch(watcher, QFile::encodeName(folder.path()).constData(), IN_CREATE | IN_MOVED_FROM) >= 0);
 
-    for (int i = 0; i < 20; ++i) {
-        QSaveFile save(store);
-        QVERIFY(save.open(QIODevice::WriteOnly));
-        save.write(R"({"is_dark_mode":true})");
-        QVERIFY(save.commit());
+    for (int i = 0; i < 200; ++i) {
+        const QString error = AtomicFile::replace(store, [](QIODevice &device) {
+            return device.write(R"({"is_dark_mode":true})") > 0;
+        });
+        QCOMPARE(error, QString());
     }
 
     QStringList temporaries;
@@ -121,14 +131,8 @@ void TestStaleSaveFiles::realSavesNameTheirTemporariesAsExpected()
     ::close(watcher);
 
     QVERIFY(!temporaries.isEmpty());
-    static const QRegularExpression form(QStringLiteral("^preferences\\.json\\.[A-Za-z]{6}$"));
-    int recognized = 0;
-    for (const QString &name : std::as_const(temporaries)) {
-        QVERIFY2(form.match(name).hasMatch(), qPrintable(name));
-        recognized += StaleSaveFiles::isStaleSaveFileName("preferences.json", name);
-    }
-    // Only names that read as a word are spared (about one in twenty).
-    QVERIFY(recognized > 0);
+    for (const QString &name : std::as_const(temporaries))
+        QVERIFY2(StaleSaveFiles::isStaleSaveFileName("preferences.json", name), qPrintable(name));
 }
 
 void TestStaleSaveFiles::nothingToDoWithoutAFolder()

@@ -24,7 +24,7 @@ private slots:
     void toggleFlipsAtOnceAndNotifiesAfterTheWrite();
     void togglesInQuickSuccessionEachNotifyAfterTheirWrite();
     void nonBooleanStoredIsSetAsideAndTheThemeLoadsLight();
-    void withoutAStoreTogglesNotifyOnTheNextTurnAndWriteNothing();
+    void folderInTheFilesPlaceLoadsLightAndWritesNothing();
     void toggleWhileLoadingIsReplacedByTheStoredChoice();
     void failedWriteDoesNotNotify();
     void currentThemeIsAFreshEqualValue();
@@ -152,20 +152,18 @@ void TestThemeService::nonBooleanStoredIsSetAsideAndTheThemeLoadsLight()
     QCOMPARE(TestSupport::readStoreFile().value("is_dark_mode"), QJsonValue(true));
 }
 
-void TestThemeService::withoutAStoreTogglesNotifyOnTheNextTurnAndWriteNothing()
+void TestThemeService::folderInTheFilesPlaceLoadsLightAndWritesNothing()
 {
-    QVERIFY(QDir().mkpath(PreferencesStore::defaultFilePath())); // the store cannot be loaded
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Loading the theme choice failed"));
+    QVERIFY(QDir().mkpath(PreferencesStore::defaultFilePath())); // nothing can be read or saved there
     ThemeService service;
     QSignalSpy changed(&service, &ThemeService::changed);
-    QTest::qWait(20);
-    QCOMPARE(changed.count(), 0);
-
-    QFuture<void> toggle = service.toggleTheme();
-    QVERIFY(service.isDarkMode());
-    QCOMPARE(changed.count(), 0);
     QVERIFY(changed.wait());
-    QVERIFY(toggle.isFinished());
+    QVERIFY(!service.isDarkMode());
+
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Saving the theme choice failed"));
+    QFuture<void> toggle = service.toggleTheme();
+    QVERIFY(waitFor(toggle));
+    QVERIFY_THROWS_EXCEPTION(PreferencesWriteError, toggle.waitForFinished());
     QCOMPARE(changed.count(), 1);
     QVERIFY(QFileInfo(PreferencesStore::defaultFilePath()).isDir());
 }

@@ -1,0 +1,67 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import Brevia
+
+// Asks before the window closes while some results exist only in memory,
+// because they could not be saved. Escape and a click outside keep it open.
+AppDialog {
+    id: dialog
+    objectName: "unsavedResultsDialog"
+
+    // Why the results could not be saved, as the store says it.
+    property string problem
+
+    signal closeAnyway()
+
+    title: qsTr("Results Not Saved")
+    closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+
+    Label {
+        objectName: "unsavedMessage"
+        width: dialog.availableWidth
+        text: qsTr("Some results could not be saved: %1. If you close Brevia now, they are lost.").arg(dialog.problem)
+        wrapMode: Text.Wrap
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
+    }
+
+    footer: DialogButtonBox {
+        Button {
+            objectName: "tryAgainButton"
+            text: qsTr("Try Again")
+            flat: true
+            font.capitalization: Font.MixedCase
+            DialogButtonBox.buttonRole: DialogButtonBox.ApplyRole
+            Accessible.name: text
+            Accessible.onPressAction: clicked()
+            onClicked: {
+                SaveStatus.retry()
+                dialog.close()
+            }
+        }
+        Button {
+            objectName: "keepOpenButton"
+            text: qsTr("Keep Open")
+            flat: true
+            font.capitalization: Font.MixedCase
+            DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
+            Accessible.name: text
+            Accessible.onPressAction: clicked()
+        }
+        Button {
+            objectName: "closeAnywayButton"
+            text: qsTr("Close Anyway")
+            flat: true
+            font.capitalization: Font.MixedCase
+            Material.foreground: "#F44336"
+            DialogButtonBox.buttonRole: DialogButtonBox.DestructiveRole
+            Accessible.name: text
+            Accessible.onPressAction: clicked()
+            onClicked: {
+                dialog.close()
+                dialog.closeAnyway()
+            }
+        }
+    }
+}
