@@ -7,6 +7,7 @@
 
 #include "app_setup.h"
 #include "preferences_store.h"
+#include "stepped_animation_clock.h"
 
 Q_IMPORT_QML_PLUGIN(BreviaPlugin)
 
@@ -21,7 +22,17 @@ public slots:
         QFile::remove(PreferencesStore::defaultFilePath());
         AppSetup::configure();
     }
-    void qmlEngineAvailable(QQmlEngine *engine) { engine->addImportPath(QStringLiteral("qrc:/qt/qml")); }
+    void qmlEngineAvailable(QQmlEngine *engine)
+    {
+        engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
+        // One test file a process, one engine a file.
+        static const int registered =
+            qmlRegisterSingletonInstance("BreviaTest", 1, 0, "AnimationClock", &_animationClock);
+        Q_UNUSED(registered);
+    }
+
+private:
+    SteppedAnimationClock _animationClock;
 };
 
 QUICK_TEST_MAIN_WITH_SETUP(brevia, Setup)

@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtTest
 import Brevia
+import BreviaTest
 
 // What the real window draws around its screens in both themes: the dim behind
 // the drawer and the dialogs, the dialog and drawer surfaces, the tooltips, and
@@ -62,6 +63,7 @@ TestCase {
     }
 
     function cleanup() {
+        AnimationClock.uninstall()
         setDark(false)
     }
 
@@ -238,8 +240,18 @@ TestCase {
     }
 
     // Every frame of a toggle lies between the two themes, and some frames lie
-    // strictly between: the colours pass, they do not jump.
+    // strictly between: the colours pass, they do not jump. The animations step
+    // one frame per tick meanwhile, so a busy machine still shows the steps.
     function sampleToggle(points, toggle) {
+        AnimationClock.install()
+        try {
+            sampleSteppedToggle(points, toggle)
+        } finally {
+            AnimationClock.uninstall()
+        }
+    }
+
+    function sampleSteppedToggle(points, toggle) {
         const start = grabImage(window.contentItem)
         const before = points.map(p => pixelAt(start, p))
         const frames = []
@@ -338,6 +350,7 @@ TestCase {
             { what: "the divider", get: () => separator.contentItem.color },
             { what: "the scroll bar", get: () => grid.ScrollBar.vertical.contentItem.color },
         ]
+        AnimationClock.install()
         for (let round = 0; round < 2; ++round) {
             const begin = watched.map(w => rgba(w.get()))
             const samples = []
