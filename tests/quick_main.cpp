@@ -8,6 +8,7 @@
 #include "app_setup.h"
 #include "preferences_store.h"
 #include "stepped_animation_clock.h"
+#include "store_control.h"
 
 Q_IMPORT_QML_PLUGIN(BreviaPlugin)
 
@@ -26,13 +27,15 @@ public slots:
     {
         engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
         // One test file a process, one engine a file.
-        static const int registered =
-            qmlRegisterSingletonInstance("BreviaTest", 1, 0, "AnimationClock", &_animationClock);
+        static const bool registered =
+            qmlRegisterSingletonInstance("BreviaTest", 1, 0, "AnimationClock", &_animationClock) >= 0
+            && qmlRegisterSingletonInstance("BreviaTest", 1, 0, "StoreControl", &_storeControl) >= 0;
         Q_UNUSED(registered);
     }
 
 private:
     SteppedAnimationClock _animationClock;
+    StoreControl _storeControl;
 };
 
 QUICK_TEST_MAIN_WITH_SETUP(brevia, Setup)

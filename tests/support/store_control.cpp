@@ -1,0 +1,18 @@
+#include "store_control.h"
+
+#include "preferences_store.h"
+
+StoreControl::~StoreControl()
+{
+    allowSaves();
+}
+
+void StoreControl::refuseSaves(const QString &reason)
+{
+    PreferencesStore::setSaveGate([reason] { return reason; });
+}
+
+void StoreControl::allowSaves()
+{
+    PreferencesStore::setSaveGate({});
+}
