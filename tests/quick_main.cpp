@@ -7,6 +7,7 @@
 
 #include "app_setup.h"
 #include "preferences_store.h"
+#include "quick_probe.h"
 
 Q_IMPORT_QML_PLUGIN(BreviaPlugin)
 
@@ -20,6 +21,7 @@ public slots:
         QStandardPaths::setTestModeEnabled(true);
         QFile::remove(PreferencesStore::defaultFilePath());
         AppSetup::configure();
+        QuickProbe::registerType();
     }
     void qmlEngineAvailable(QQmlEngine *engine) { engine->addImportPath(QStringLiteral("qrc:/qt/qml")); }
 };
