@@ -90,17 +90,13 @@ ApplicationWindow {
 
     NoticeQueue { id: notices }
 
-    // How far above the bottom edge a one-line notice reaches, with a gap above
-    // it, so that screens can keep their controls out from under it.
-    readonly property real noticeTop: Math.ceil(height / 10 + noticeMetrics.height + 28 + 8)
-    // The room under a notice, down to the bottom edge, with a gap below it.
-    readonly property real belowNotice: Math.floor(height / 10 - 4)
-
-    FontMetrics {
-        id: noticeMetrics
-        font: noticeText.font
-    }
-
+    // A notice floats a tenth of the window's height above its bottom edge. The
+    // screen on top may name a strip along the bottom edge (its noticeClearance)
+    // holding a control the notice must not cover; where the notice would reach
+    // into it, it sits just above the strip instead.
+    readonly property real noticeClearance: stack.currentItem && stack.currentItem.noticeClearance !== undefined
+                                            ? stack.currentItem.noticeClearance : 0
+    readonly property real noticeBottomMargin: height / 10 >= noticeClearance ? height / 10 : noticeClearance + 8
 
     // A problem with saving is told once, by a notice, when a screen other
     // than the splash shows; a window closed with unsaved results asks first.
@@ -151,7 +147,7 @@ ApplicationWindow {
         anchors.bottom: parent.bottom
         anchors.leftMargin: 10
         anchors.rightMargin: 10
-        anchors.bottomMargin: window.height / 10
+        anchors.bottomMargin: window.noticeBottomMargin
         height: noticeText.implicitHeight + 28
         radius: 4
         color: notices.color

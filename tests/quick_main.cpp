@@ -7,6 +7,7 @@
 
 #include "app_setup.h"
 #include "preferences_store.h"
+#include "quick_probe.h"
 #include "stepped_animation_clock.h"
 #include "store_control.h"
 
@@ -22,6 +23,7 @@ public slots:
         QStandardPaths::setTestModeEnabled(true);
         QFile::remove(PreferencesStore::defaultFilePath());
         AppSetup::configure();
+        QuickProbe::registerType();
     }
     void qmlEngineAvailable(QQmlEngine *engine)
     {

@@ -10,6 +10,7 @@ import Brevia
 // asks for a quiz through openQuiz; the window's root pushes the quiz screen.
 Page {
     id: root
+    Accessible.name: qsTr("Courses")
 
     signal openQuiz(string subject, color color)
 
@@ -80,6 +81,8 @@ Page {
             clip: true
             focus: true
             activeFocusOnTab: true
+            Accessible.role: Accessible.List
+            Accessible.name: qsTr("Available Subjects")
             // Each cell holds its card and the 12 units of spacing after it, so the
             // right and bottom insets are what is left of 16. GridView counts its
             // columns in the width less the margins: with a right margin the last
@@ -101,7 +104,9 @@ Page {
             Keys.onEnterPressed: root.openSubject(currentIndex)
             Keys.onSpacePressed: root.openSubject(currentIndex)
 
-            delegate: Item {
+            // The grid gives its current cell the focus, and the cell its card:
+            // the card a screen reader announces is the one Enter opens.
+            delegate: FocusScope {
                 id: cell
 
                 required property int index
@@ -111,6 +116,7 @@ Page {
                 height: grid.cellHeight
 
                 SubjectCard {
+                    focus: true
                     width: grid.cardWidth
                     height: grid.cardHeight
                     name: cell.modelData.name

@@ -16,6 +16,7 @@ import Brevia
 Page {
     id: root
     objectName: "homeScreen"
+    Accessible.name: "Home"
 
     readonly property alias drawer: navigation
     readonly property alias courses: coursesScreen
@@ -74,10 +75,15 @@ Page {
             spacing: 4
 
             QuizToolButton {
+                id: menuButton
                 objectName: "menuButton"
                 iconName: "menu"
                 label: "Open navigation menu"
-                onClicked: navigation.open()
+                // Tab reaches it from the grid, so the drawer opens without a pointer.
+                focusPolicy: Qt.TabFocus
+                Keys.onReturnPressed: clicked()
+                Keys.onEnterPressed: clicked()
+                onClicked: navigation.openWithKeys(activeFocus)
             }
             Label {
                 objectName: "title"
@@ -127,7 +133,8 @@ Page {
                 clip: visible
                 pressed: item.pressed
                 anchor: item
-                active: item.enabled && (item.down || item.visualFocus || item.hovered)
+                active: item.enabled && (item.down || item.visualFocus || item.hovered
+                                         || (item.activeFocus && navigation.byKeys))
                 color: root.rippleColor
             }
         }
@@ -190,6 +197,19 @@ Page {
                 NumberAnimation { duration: 150 }
             }
         }
+        // A Drawer takes no Accessible properties; its popup item, which screen
+        // readers see as the dialog, does.
+        Component.onCompleted: contentItem.parent.Accessible.name = "Navigation menu"
+
+        // Opened from the keyboard, the drawer shows which item has the keys.
+        property bool byKeys: false
+        function openWithKeys(keys: bool) {
+            byKeys = keys
+            items.currentIndex = items.nextItem(-1, 1)
+            open()
+        }
+        onOpened: (items.currentItem || items).forceActiveFocus()
+
         // A screen pushed from the drawer has the keys by now; they stay with it.
         onClosed: if (root.StackView.view === null || root.StackView.view.currentItem === root) coursesScreen.takeKeys()
 
@@ -200,7 +220,25 @@ Page {
             boundsBehavior: Flickable.StopAtBounds
             clip: true
             focus: true
-            keyNavigationEnabled: true
+            // Up and Down go from item to item over the dividers, and stop at the ends.
+            keyNavigationEnabled: false
+            Keys.onUpPressed: goTo(nextItem(currentIndex, -1))
+            Keys.onDownPressed: goTo(nextItem(currentIndex, 1))
+            Keys.onPressed: (event) => { navigation.byKeys = true; event.accepted = false }
+
+            function goTo(index: int) {
+                currentIndex = index
+                currentItem.forceActiveFocus()
+            }
+
+            function nextItem(from: int, step: int): int {
+                for (let i = from + step; i >= 0 && i < count; i += step) {
+                    const entry = model.get(i)
+                    if (entry && entry.focusPolicy !== Qt.NoFocus && entry.enabled)
+                        return i
+                }
+                return from
+            }
 
             header: Rectangle {
                 objectName: "drawerHeader"

@@ -15,6 +15,7 @@ import Brevia
 Page {
     id: root
     objectName: "progressScreen"
+    Accessible.name: "My Progress"
 
     readonly property alias progress: progressState
     // How far the page must be pulled beyond its top for a release to refresh.
@@ -36,11 +37,15 @@ Page {
     }
 
     function refresh() {
-        if (!leaving)
-            progressState.reload()
+        if (leaving)
+            return
+        page.holdsTop = true
+        page.positionViewAtBeginning()
+        progressState.reload()
     }
 
     function scrollBy(delta: real) {
+        page.holdsTop = false
         const top = page.originY - page.topMargin
         const bottom = Math.max(top, page.originY + page.contentHeight + page.bottomMargin - page.height)
         page.contentY = Math.max(top, Math.min(bottom, page.contentY + delta))
@@ -149,6 +154,15 @@ Page {
             policy: page.contentHeight > page.height + 1.5 ? ScrollBar.AsNeeded : ScrollBar.AlwaysOff
         }
 
+        // The page opens, and refreshes, at its top. While the sections load
+        // the header changes height (a spinner, then the card), and the list
+        // would keep its place and show the page scrolled; until the user moves
+        // it, it goes back to the top instead.
+        property bool holdsTop: true
+        onOriginYChanged: if (holdsTop) positionViewAtBeginning()
+        onContentHeightChanged: if (holdsTop) positionViewAtBeginning()
+        onMovementStarted: holdsTop = false
+
         onPullChanged: if (dragging && pull >= root.refreshDistance) refreshArmed = true
         onDragStarted: refreshArmed = false
         onDragEnded: {
@@ -206,6 +220,7 @@ Page {
                         from: 0
                         to: 1
                         value: progressState.overallFraction
+                        Accessible.name: "Overall Progress"
                         background: Rectangle {
                             implicitHeight: 10
                             radius: 5
@@ -412,26 +427,16 @@ Page {
         }
 
         footer: DialogButtonBox {
-            Button {
+            AppDialogButton {
                 objectName: "cancelButton"
                 text: "Cancel"
-                flat: true
-                // The labels read as written, not in capitals.
-                font.capitalization: Font.MixedCase
                 DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
-                Accessible.name: text
-                Accessible.onPressAction: clicked()
             }
-            Button {
+            AppDialogButton {
                 objectName: "confirmClearButton"
                 text: "Clear"
-                flat: true
-                // The labels read as written, not in capitals.
-                font.capitalization: Font.MixedCase
                 Material.foreground: "#F44336"
                 DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole
-                Accessible.name: text
-                Accessible.onPressAction: clicked()
             }
         }
     }

@@ -13,6 +13,15 @@ AbstractButton {
     required property int kind  // QuizScreenState.ActionKind
     required property color accent
 
+    // Lets one click of a double click through: the second would land on the
+    // button's next role (the next question's, or Skip after Try Again) and
+    // pass a question over unseen.
+    property ClickGate gate: null
+
+    // A click the gate lets through, or a screen reader's press.
+    signal triggered()
+    onClicked: if (!gate || gate.pass()) triggered()
+
     readonly property bool skips: kind === QuizScreenState.ActionKind.Skip
     readonly property bool retries: kind === QuizScreenState.ActionKind.TryAgain
     readonly property string label: skips ? "Skip Question"
@@ -81,5 +90,5 @@ AbstractButton {
 
     Accessible.role: Accessible.Button
     Accessible.name: label
-    Accessible.onPressAction: control.clicked()
+    Accessible.onPressAction: control.triggered()
 }

@@ -21,25 +21,16 @@ AppDialog {
     }
 
     footer: DialogButtonBox {
-        Button {
+        AppDialogButton {
             objectName: "cancelButton"
             text: "Cancel"
-            flat: true
-            // The labels read as written, not in capitals.
-            font.capitalization: Font.MixedCase
             DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
-            Accessible.name: text
-            Accessible.onPressAction: clicked()
         }
-        Button {
+        AppDialogButton {
             objectName: "quitButton"
             text: "Quit"
-            flat: true
-            font.capitalization: Font.MixedCase
             Material.foreground: "#F44336"
             DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole
-            Accessible.name: text
-            Accessible.onPressAction: clicked()
         }
     }
 }

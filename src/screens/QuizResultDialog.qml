@@ -50,32 +50,23 @@ AppDialog {
     }
 
     footer: DialogButtonBox {
-        Button {
+        AppDialogButton {
             objectName: "doneButton"
             text: "Done"
-            flat: true
-            // The labels read as written, not in capitals.
-            font.capitalization: Font.MixedCase
             DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
             onClicked: {
                 dialog.close()
                 dialog.done()
             }
-            Accessible.name: text
-            Accessible.onPressAction: clicked()
         }
-        Button {
+        AppDialogButton {
             objectName: "retryButton"
             text: "Retry"
-            flat: true
-            font.capitalization: Font.MixedCase
             DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole
             onClicked: {
                 dialog.close()
                 dialog.retry()
             }
-            Accessible.name: text
-            Accessible.onPressAction: clicked()
         }
     }
 }

@@ -12,6 +12,7 @@ import Brevia
 Page {
     id: root
     objectName: "quizScreen"
+    Accessible.name: root.subject + " Quiz"
 
     required property string subject
     // The subject's accent.
@@ -81,8 +82,18 @@ Page {
         subject: root.subject
     }
 
+    // The action button's clicks: the second of a double click does nothing.
+    // A click after an option was chosen is a new one, however quick.
+    ClickGate {
+        id: actionClicks
+    }
+
     Connections {
         target: quizState
+        function onRefreshed() {
+            if (quizState.selectedAnswer !== "")
+                actionClicks.reset()
+        }
         function onAnswerNotice(text: string, color: color) {
             if (root.appWindow && root.appWindow.showNotice)
                 root.appWindow.showNotice(text, color, 800)
@@ -95,6 +106,11 @@ Page {
     Keys.onPressed: (event) => {
         if (root.leaving)
             return
+        // A held key answers, moves on or reveals once, not at every repeat.
+        if (event.isAutoRepeat && event.key !== Qt.Key_Escape) {
+            event.accepted = true
+            return
+        }
         switch (event.key) {
         case Qt.Key_Escape:
             root.goBack()
@@ -206,22 +222,16 @@ Page {
         }
     }
 
-    // The answer notice floats a tenth of the window's height above its bottom
-    // edge. Where the action button fits under it, the body reaches down to the
-    // usual margin; where it does not, the body ends above the notice.
-    readonly property real bodyBottomMargin: {
-        const win = root.appWindow
-        if (!win || win.noticeTop === undefined || win.belowNotice >= 16 + actionButtonHeight)
-            return 16
-        return Math.max(16, win.noticeTop)
-    }
+    // The options take the height left above the action button, which sits at
+    // the bottom at every size. A notice never covers the button: the window
+    // keeps it out of this strip (the button and its margin).
     readonly property real actionButtonHeight: 52
+    readonly property real noticeClearance: quizState.hasQuestions ? 16 + actionButtonHeight : 0
 
     Loader {
         id: quizBody
         anchors.fill: parent
         anchors.margins: 16
-        anchors.bottomMargin: root.bodyBottomMargin
         active: quizState.hasQuestions
         sourceComponent: Component {
             ColumnLayout {
@@ -269,6 +279,7 @@ Page {
                     from: 0
                     to: 1
                     value: quizState.progressFraction
+                    Accessible.name: "Quiz progress"
 
                     background: Rectangle {
                         implicitHeight: 10
@@ -352,7 +363,8 @@ Page {
                     Layout.topMargin: 12
                     kind: quizState.action
                     accent: root.accent
-                    onClicked: root.act()
+                    gate: actionClicks
+                    onTriggered: root.act()
                 }
             }
         }

@@ -32,7 +32,7 @@ Rectangle {
         id: column
         objectName: "splashContent"
         anchors.centerIn: parent
-        opacity: 0
+        opacity: fadeAnimation.value
 
         AnimatedBook {
             anchors.horizontalCenter: parent.horizontalCenter
@@ -133,18 +133,16 @@ Rectangle {
         }
     }
 
-    NumberAnimation {
+    // On the monotonic clock, like the hand-over: however late frames come,
+    // each shows the content as far faded in as the time since the splash
+    // appeared calls for (half at one second, whole from two).
+    TimedFade {
         id: fadeAnimation
-        target: column
-        property: "opacity"
-        from: 0
-        to: 1
         duration: 2000
-        easing.type: Easing.Linear
-        running: true
+        Component.onCompleted: start()
     }
 
-    // On the wall clock: slow frames slow the fade, never the hand-over.
+    // On the monotonic clock too: slow frames delay neither the fade nor the hand-over.
     OneShotTimer {
         interval: root.handOverDelay
         Component.onCompleted: start()
@@ -155,6 +153,8 @@ Rectangle {
             if (root.handedOver || !stack || stack.currentItem !== root)
                 return
             root.handedOver = true
+            // The splash leaves whole, even when no frame came since it was faint.
+            fadeAnimation.update()
             stack.replace(root, root.takeHome())
         }
     }

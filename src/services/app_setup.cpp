@@ -1,6 +1,7 @@
 #include "app_setup.h"
 
 #include "fonts.h"
+#include "progress_bar_accessible.h"
 
 #include <QLocale>
 #include <QQuickStyle>
@@ -12,6 +13,7 @@ void configure()
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     QQuickStyle::setStyle(QStringLiteral("Material"));
     Fonts::registerBundled();
+    ProgressBarAccessible::installFactory();
 }
 
 } // namespace AppSetup

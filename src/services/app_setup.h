@@ -1,7 +1,8 @@
 #pragma once
 
 // What every window of the application shares before its first QML is loaded:
-// the en_US locale, the Material style and the bundled fonts.
+// the en_US locale, the Material style, the bundled fonts and the progress
+// bars' accessible interface.
 namespace AppSetup {
 void configure();
 }

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Window
 import Brevia
 
 // A box shadow under a rounded box that fills the parent: moved by the offsets,
@@ -26,7 +27,9 @@ BorderImage {
     border.right: ramp
     border.top: ramp
     border.bottom: ramp
-    source: ShadowImages.source(color, blurRadius)
+    // Drawn at the screen's pixel density: Qt Quick reads an image:// image at
+    // that density, so one drawn at 1 broke apart at a scale of 2.
+    source: ShadowImages.source(color, blurRadius, Screen.devicePixelRatio)
     // The ramps change by a level or two per pixel, so the nearest pixel draws
     // them as well as filtering does (at most 2 of 255 apart on a card at a
     // fractional position), and a software-drawn window scales them for a

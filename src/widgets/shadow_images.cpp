@@ -10,14 +10,16 @@ namespace {
 
 const QString providerId = QStringLiteral("breviashadow");
 
-// Opacity at the centre of the pixel i of a row of 2 × border + 1 pixels: the
-// square of a smoothstep over the ramp.
-double rampAt(int i, int border, double ramp)
+// Opacity at the centre of the pixel i of a row of `side` pixels whose ramps
+// rise over `ramp` pixels from either end: the square of a smoothstep. The
+// distance is measured from the nearer end, so that each half of the row maps
+// pixel for pixel onto the box's edge it is drawn at, at any scale.
+double rampAt(int i, int side, double ramp)
 {
-    const int fromEdge = std::min(i, 2 * border - i);
-    if (fromEdge >= border || ramp <= 0)
+    const double fromEdge = std::min(i + 0.5, side - (i + 0.5));
+    if (ramp <= 0 || fromEdge >= ramp)
         return 1.0;
-    const double x = std::clamp((fromEdge + 0.5) / ramp, 0.0, 1.0);
+    const double x = std::clamp(fromEdge / ramp, 0.0, 1.0);
     const double smooth = x * x * (3 - 2 * x);
     return smooth * smooth;
 }
@@ -50,13 +52,17 @@ int border(qreal blurRadius)
     return blurRadius > 0 ? int(std::ceil(3 * blurRadius - 1e-9)) : 0;
 }
 
-QImage render(QColor color, qreal blurRadius)
+int pixelBorder(qreal blurRadius, qreal scale)
 {
-    if (!(blurRadius >= 0) || !color.isValid())
+    return int(std::ceil(border(blurRadius) * scale - 1e-9));
+}
+
+QImage render(QColor color, qreal blurRadius, qreal scale)
+{
+    if (!(blurRadius >= 0) || !(scale >= minimumScale && scale <= maximumScale) || !color.isValid())
         return {};
-    const int edge = border(blurRadius);
-    const int side = 2 * edge + 1;
-    const double ramp = 3 * blurRadius;
+    const int side = 2 * pixelBorder(blurRadius, scale) + 1;
+    const double ramp = 3 * blurRadius * scale;
     const double alpha = color.alphaF();
     // Premultiplied once in floating point and rounded once, as a shader would.
     const double red = color.redF() * alpha;
@@ -64,7 +70,7 @@ QImage render(QColor color, qreal blurRadius)
     const double blue = color.blueF() * alpha;
     std::vector<double> across(side);
     for (int i = 0; i < side; ++i)
-        across[i] = rampAt(i, edge, ramp);
+        across[i] = rampAt(i, side, ramp);
 
     QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
     const auto level = [](double v) { return int(std::lround(std::clamp(v, 0.0, 1.0) * 255)); };
@@ -75,6 +81,7 @@ QImage render(QColor color, qreal blurRadius)
             line[x] = qRgba(level(red * a), level(green * a), level(blue * a), level(alpha * a));
         }
     }
+    image.setDevicePixelRatio(scale);
     return image;
 }
 
@@ -87,12 +94,15 @@ ShadowImageProvider::ShadowImageProvider()
 
 QQuickTextureFactory *ShadowImageProvider::requestTexture(const QString &id, QSize *size, const QSize &)
 {
-    const qsizetype slash = id.indexOf(QLatin1Char('/'));
-    bool ok = false;
-    const qreal blurRadius = slash > 0 ? id.left(slash).toDouble(&ok) : 0;
-    const QColor color = QColor::fromString(QStringView(id).mid(slash + 1));
+    const QStringList parts = id.split(QLatin1Char('/'));
+    bool blurOk = false;
+    bool scaleOk = false;
+    const qreal blurRadius = parts.size() == 3 ? parts[0].toDouble(&blurOk) : 0;
+    const qreal scale = parts.size() == 3 ? parts[1].toDouble(&scaleOk) : 0;
+    const QColor color = parts.size() == 3 ? QColor::fromString(parts[2]) : QColor();
     // Larger than any shadow needs; keeps a stray id from asking for a huge image.
-    const QImage image = ok && blurRadius <= 100 ? ShadowImage::render(color, blurRadius) : QImage();
+    const QImage image = blurOk && scaleOk && blurRadius <= 100 ? ShadowImage::render(color, blurRadius, scale)
+                                                                : QImage();
     if (size)
         *size = image.size();
     return image.isNull() ? nullptr : new OwnTextureFactory(image);
@@ -110,8 +120,9 @@ ShadowImages *ShadowImages::create(QQmlEngine *qmlEngine, QJSEngine *)
     return new ShadowImages(nullptr);
 }
 
-QUrl ShadowImages::source(const QColor &color, qreal blurRadius) const
+QUrl ShadowImages::source(const QColor &color, qreal blurRadius, qreal scale) const
 {
-    return QUrl(QStringLiteral("image://%1/%2/%3")
-                    .arg(providerId, QString::number(blurRadius), color.name(QColor::HexArgb)));
+    return QUrl(QStringLiteral("image://%1/%2/%3/%4")
+                    .arg(providerId, QString::number(blurRadius), QString::number(scale),
+                         color.name(QColor::HexArgb)));
 }

@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import Brevia
+import BreviaTest
 
 TestCase {
     id: testCase
@@ -112,6 +113,36 @@ TestCase {
         keyClick(data.open)
         compare(openSpy.count, 1)
         compare(openSpy.signalArguments[0][0], data.name)
+    }
+
+    // A screen reader hears the card the keys are on: it is the focused
+    // accessible object, with the subject as its name and the count first in
+    // its description, in a named grid on a named page.
+    function test_screenReaderHearsTheCurrentCard_data() {
+        return [
+            { tag: "first card", keys: [], name: "Mathematics" },
+            { tag: "after right", keys: [Qt.Key_Right], name: "Science" },
+            { tag: "after down, right", keys: [Qt.Key_Down, Qt.Key_Right], name: "Biology" },
+        ]
+    }
+
+    function test_screenReaderHearsTheCurrentCard(data) {
+        const screen = createScreen(800)  // three columns
+        const grid = findChild(screen, "subjectGrid")
+        grid.forceActiveFocus()
+        for (const key of data.keys)
+            keyClick(key)
+        const current = grid.currentItem.children[0]
+        compare(current.name, data.name)
+        const focused = QuickProbe.focusedAccessible(screen.Window.window)
+        compare(focused.object, current)
+        compare(focused.role, Accessible.Button)
+        compare(focused.name, data.name)
+        verify(focused.focused)
+        verify(focused.description.startsWith(current.quizCount + "."), focused.description)
+
+        compare(QuickProbe.accessible(grid).name, "Available Subjects")
+        compare(QuickProbe.accessible(screen).name, "Courses")
     }
 
     function test_randomButtonOpensACatalogueSubject() {

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtTest
 import Brevia
+import BreviaTest
 
 // The home screen inside the real window: its drawer, the theme item before and
 // after a toggle, and the screens it pushes.
@@ -252,6 +253,62 @@ TestCase {
         keyClick(Qt.Key_Escape)
         tryCompare(stack(), "depth", 1)
         verifyGridHasFocus()
+    }
+
+    // Without a pointer: Tab reaches the menu button, Enter or Space opens the
+    // drawer, the arrows go over its items (not the divider) and Enter presses
+    // one; Escape closes it and the grid has the keys again.
+    function test_drawerByKeys_data() {
+        return [
+            { tag: "Enter", key: Qt.Key_Return },
+            { tag: "Space", key: Qt.Key_Space },
+        ]
+    }
+
+    function test_drawerByKeys(data) {
+        verifyGridHasFocus()
+        const menu = findChild(home(), "menuButton")
+        for (let i = 0; i < 3 && !menu.activeFocus; ++i)
+            keyClick(Qt.Key_Tab)
+        verify(menu.activeFocus, "Tab reaches the menu button")
+        keyClick(data.key)
+        tryVerify(() => home().drawer.opened)
+        const focused = () => window.activeFocusItem ? window.activeFocusItem.objectName : ""
+        tryCompare(window, "activeFocusItem", drawerItem("coursesItem"))
+        keyClick(Qt.Key_Down)
+        compare(focused(), "progressItem")
+        keyClick(Qt.Key_Down)
+        compare(focused(), "themeItem", "Down passes over the divider")
+        keyClick(Qt.Key_Down)
+        compare(focused(), "themeItem", "Down stops at the last item")
+        keyClick(Qt.Key_Return)
+        tryVerify(() => ThemeService.isDarkMode)
+        keyClick(Qt.Key_Up)
+        compare(focused(), "progressItem")
+        keyClick(Qt.Key_Escape)
+        tryVerify(() => !home().drawer.visible)
+        verifyGridHasFocus()
+
+        // Once more, to the progress screen.
+        for (let i = 0; i < 3 && !menu.activeFocus; ++i)
+            keyClick(Qt.Key_Tab)
+        keyClick(data.key)
+        tryVerify(() => home().drawer.opened)
+        keyClick(Qt.Key_Down)
+        compare(focused(), "progressItem")
+        keyClick(Qt.Key_Return)
+        waitForTop("progressScreen")
+        keyClick(Qt.Key_Escape)
+        tryCompare(stack(), "depth", 1)
+        verifyGridHasFocus()
+    }
+
+    // The page and the open drawer are named for screen readers.
+    function test_accessibleNames() {
+        compare(QuickProbe.accessible(home()).name, "Home")
+        openDrawer()
+        const drawer = QuickProbe.accessible(home().drawer.contentItem.parent)
+        compare(drawer.name, "Navigation menu")
     }
 
     function test_subjectOpensItsQuiz() {

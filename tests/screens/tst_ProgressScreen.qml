@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtTest
 import Brevia
+import BreviaTest
 
 // The progress view inside the real window, over a stand-in home screen: what it
 // shows with no attempts and with a few, the clear dialog's three outcomes, its
@@ -85,8 +86,8 @@ TestCase {
         return quiz.questionCount
     }
 
-    function open() {
-        const win = createTemporaryObject(windowComponent, testCase)
+    function open(size) {
+        const win = createTemporaryObject(windowComponent, testCase, size || {})
         verify(win)
         const stack = findChild(win.contentItem, "screenStack")
         verify(stack)
@@ -238,6 +239,45 @@ TestCase {
         keyClick(Qt.Key_Escape)
         tryCompare(f.stack, "depth", 1)
         compare(f.stack.currentItem.objectName, "home")
+    }
+
+    // With a record longer than the page, the page opens at its top, and F5
+    // brings it back there, "Overall Progress" in view under the bar.
+    function test_opensAndRefreshesAtTheTop_data() {
+        return [
+            { tag: "1024 x 720", width: 1024, height: 720 },
+            { tag: "480 x 560", width: 480, height: 560 },
+        ]
+    }
+
+    function test_opensAndRefreshesAtTheTop(data) {
+        for (let i = 0; i < 7; ++i)
+            recordAttempt(i % 2 ? "Physics" : "Chemistry", i)
+        const f = open({ width: data.width, height: data.height })
+        tryCompare(f.page, "count", 7)
+        const cardTop = () => child(f, "summaryCard").mapToItem(f.page, 0, 0).y
+        waitForRendering(f.page)
+        compare(cardTop(), 16, "the summary card lies at the top of the page")
+        verify(f.page.contentHeight > f.page.height, "the page is longer than the window")
+
+        keyClick(Qt.Key_PageDown)
+        verify(cardTop() < 0, "scrolled down")
+        keyClick(Qt.Key_F5)
+        waitForLoads(f.screen)
+        waitForRendering(f.page)
+        compare(cardTop(), 16, "back at the top after a refresh")
+    }
+
+    // The page and its progress bar are named; the bar tells its value.
+    function test_accessibleNamesAndValue() {
+        recordAttempt("Physics", 3)
+        const f = open()
+        compare(QuickProbe.accessible(f.screen).name, "My Progress")
+        const bar = QuickProbe.accessible(child(f, "overallBar"))
+        compare(bar.role, Accessible.ProgressBar)
+        compare(bar.name, "Overall Progress")
+        compare([bar.minimum, bar.value, bar.maximum], [0, f.screen.progress.overallFraction, 1])
+        verify(f.screen.progress.overallFraction > 0)
     }
 
     function test_backControl() {

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtTest
 import Brevia
+import BreviaTest
 
 // The quiz view inside the real window: what it shows in each answer state, its
 // dialogs, the notices it asks the window for, and its keys. The rules behind the
@@ -395,6 +396,10 @@ TestCase {
             { tag: "click outside", how: "outside", leaves: false },
             { tag: "Quit", how: "quit", leaves: true },
             { tag: "Quit by screen reader", how: "accessibleQuit", leaves: true },
+            { tag: "Enter on Quit", how: "key", button: "quitButton", key: Qt.Key_Return, leaves: true },
+            { tag: "keypad Enter on Quit", how: "key", button: "quitButton", key: Qt.Key_Enter, leaves: true },
+            { tag: "Space on Quit", how: "key", button: "quitButton", key: Qt.Key_Space, leaves: true },
+            { tag: "Enter on Cancel", how: "key", button: "cancelButton", key: Qt.Key_Return, leaves: false },
         ]
     }
 
@@ -435,6 +440,7 @@ TestCase {
         case "outside": mouseClick(tile(f, 0)); break
         case "quit": mouseClick(quit); break
         case "accessibleQuit": quit.Accessible.pressAction(); break
+        case "key": pressByKeys(findChild(dialog.footer, data.button), data.key); break
         }
         if (data.leaves) {
             // The screen goes, and its dialog with it.
@@ -451,6 +457,14 @@ TestCase {
             keyClick(Qt.Key_H)
             compare(quiz.answerState, QuizScreenState.AnswerState.Revealed)
         }
+    }
+
+    // Tab brings the focus to the dialog's button, then the key presses it.
+    function pressByKeys(button, key) {
+        for (let i = 0; i < 4 && !button.activeFocus; ++i)
+            keyClick(Qt.Key_Tab)
+        verify(button.activeFocus, button.text + " has the focus")
+        keyClick(key)
     }
 
     // The result dialog shows the finished run's figures; the pass colour needs
@@ -508,6 +522,8 @@ TestCase {
             { tag: "Done", how: "done" },
             { tag: "Done by screen reader", how: "accessibleDone" },
             { tag: "Retry", how: "retry" },
+            { tag: "Enter on Done", how: "key", button: "doneButton", key: Qt.Key_Return },
+            { tag: "Enter on Retry", how: "key", button: "retryButton", key: Qt.Key_Return },
         ]
     }
 
@@ -534,8 +550,13 @@ TestCase {
             mouseClick(findChild(dialog.footer, "doneButton"))
         } else if (data.how === "accessibleDone") {
             findChild(dialog.footer, "doneButton").Accessible.pressAction()
+        } else if (data.how === "key" && data.button === "doneButton") {
+            pressByKeys(findChild(dialog.footer, "doneButton"), data.key)
         } else {
-            mouseClick(findChild(dialog.footer, "retryButton"))
+            if (data.how === "key")
+                pressByKeys(findChild(dialog.footer, "retryButton"), data.key)
+            else
+                mouseClick(findChild(dialog.footer, "retryButton"))
             verify(!quiz.isFinished)
             compare(quiz.currentQuestionIndex, 0)
             compare(quiz.score, 0)
@@ -593,19 +614,52 @@ TestCase {
             { tag: "480 x 560, the smallest", width: 480, height: 560 },
             { tag: "480 x 680", width: 480, height: 680 },
             { tag: "600 x 600", width: 600, height: 600 },
+            { tag: "1280 x 560", width: 1280, height: 560 },
+            { tag: "1024 x 600", width: 1024, height: 600 },
+            { tag: "1024 x 719", width: 1024, height: 719 },
             { tag: "1024 x 720", width: 1024, height: 720 },
             { tag: "800 x 900", width: 800, height: 900 },
             { tag: "1600 x 1200", width: 1600, height: 1200 },
         ]
     }
 
+    // The action button sits at the bottom at every size and the options take
+    // the height between it and the question, whether a notice shows or not.
+    function test_optionsTakeTheHeightLeft_data() {
+        return windowSizes()
+    }
+
+    function test_optionsTakeTheHeightLeft(data) {
+        const f = openQuiz("Physics", false, 0, { width: data.width, height: data.height })
+        tryVerify(() => !child(f, "notice").visible, 10000)
+        waitForRendering(f.screen)
+        const action = rectIn(child(f, "actionButton"), f.win)
+        const list = child(f, "optionList")
+        const options = rectIn(list, f.win)
+        compare(action.bottom, data.height - 16, "the action button rests 16 above the bottom edge")
+        compare(action.top, options.bottom + 12, "the options reach down to the action button")
+        // In a wide window the four options of a one-line question are whole.
+        if (data.width >= 1024 && child(f, "questionText").lineCount === 1) {
+            const last = tile(f, 3)
+            verify(last.mapToItem(list, 0, 0).y + last.height <= list.height,
+                   "the fourth option ends inside the list's " + list.height + " units")
+        }
+
+        // A notice changes none of it.
+        answerWrong(f.quiz)
+        verify(child(f, "notice").visible)
+        waitForRendering(f.screen)
+        compare(rectIn(child(f, "actionButton"), f.win).bottom, data.height - 16)
+        compare(rectIn(list, f.win).bottom, options.bottom)
+    }
+
+    // The notice keeps its place, 10 from the sides and lifted by a tenth of the
+    // window's height, wherever it does not cover "Try Again"; where it would,
+    // it sits just above the button.
     function test_noticeLeavesTheActionButtonFree_data() {
         return windowSizes()
     }
 
-    // The notice keeps its place, 10 from the sides and lifted by a tenth of the
-    // window's height, and "Try Again" stays whole, under the notice where there
-    // is room for it and above it where there is not.
     function test_noticeLeavesTheActionButtonFree(data) {
         const f = openQuiz("Physics", false, 0, { width: data.width, height: data.height })
         const notice = child(f, "notice")
@@ -618,29 +672,46 @@ TestCase {
         const a = rectIn(action, f.win)
         compare(n.left, 10)
         compare(n.right, data.width - 10)
-        fuzzyCompare(n.bottom, data.height - data.height / 10, 0.5)
+        const placed = data.height - data.height / 10
+        if (placed <= a.top)
+            fuzzyCompare(n.bottom, placed, 0.5)
+        else
+            compare(n.bottom, a.top - 8, "the notice sits just above the action button")
         verify(a.bottom <= n.top || a.top >= n.bottom, "the action button (" + a.top + " to " + a.bottom
                + ") and the notice (" + n.top + " to " + n.bottom + ") do not overlap")
         verify(a.bottom <= data.height, "the action button lies inside the window")
-        verify(a.top >= rectIn(child(f, "optionList"), f.win).top, "the button lies below the options")
+
+        // Back on the home screen the notice returns to its place.
+        keyClick(Qt.Key_Escape)
+        tryCompare(f.stack, "depth", 1)
+        if (notice.visible)
+            fuzzyCompare(rectIn(notice, f.win).bottom, placed, 0.5)
     }
 
-    function longestQuestion(quiz) {
-        let longest = 0
-        let index = 0
+    // Goes to the question whose text and options take the most height, as
+    // laid out in the fixture's window.
+    function goToTallestQuestion(f) {
+        const quiz = f.quiz
+        const list = child(f, "optionList")
+        const question = child(f, "questionText")
+        let tallest = -1
+        let text = ""
         for (let i = 0; i < quiz.questionCount; ++i) {
-            const length = quiz.questionText.length + quiz.currentOptions.join("").length
-            if (length > longest) {
-                longest = length
-                index = i
+            waitForRendering(f.screen)
+            const height = question.height + list.contentHeight
+            if (height > tallest) {
+                tallest = height
+                text = quiz.questionText
             }
             if (quiz.isLastQuestion)
                 break
             quiz.nextQuestion()
         }
         quiz.restart()
-        while (quiz.currentQuestionIndex < index)
+        while (quiz.questionText !== text && !quiz.isLastQuestion)
             quiz.nextQuestion()
+        compare(quiz.questionText, text)
+        waitForRendering(f.screen)
     }
 
     function test_overflowingOptionsShowTheirScrollBar_data() {
@@ -655,7 +726,7 @@ TestCase {
     function test_overflowingOptionsShowTheirScrollBar(data) {
         const f = openQuiz("Economics", false, 0, { width: data.width, height: data.height })
         if (data.long)
-            longestQuestion(f.quiz)
+            goToTallestQuestion(f)
         const list = child(f, "optionList")
         waitForRendering(list)
         const bar = list.ScrollBar.vertical
@@ -682,7 +753,7 @@ TestCase {
     // In the smallest window a key choice brings the chosen tile into view.
     function test_keyChoiceScrollsTheOptionIntoView(data) {
         const f = openQuiz("Economics", false, 0, { width: 480, height: 560 })
-        longestQuestion(f.quiz)
+        goToTallestQuestion(f)
         const list = child(f, "optionList")
         const t = tile(f, data.index)
         waitForRendering(list)
@@ -783,6 +854,74 @@ TestCase {
         }
     }
 
+    // A double click on the action button acts once, whatever role the button
+    // takes after the first click; a later single click acts again.
+    function test_doubleClickActsOnce_data() {
+        return [
+            { tag: "Skip Question", before: "none", index: 1, state: QuizScreenState.AnswerState.Unanswered },
+            { tag: "Next Question", before: "right", index: 1, state: QuizScreenState.AnswerState.Unanswered },
+            { tag: "Try Again", before: "wrong", index: 0, state: QuizScreenState.AnswerState.Unanswered },
+        ]
+    }
+
+    function test_doubleClickActsOnce(data) {
+        const f = openQuiz("Physics")
+        const quiz = f.quiz
+        if (data.before === "right")
+            answerRight(quiz)
+        else if (data.before === "wrong")
+            answerWrong(quiz)
+        const start = quiz.currentQuestionIndex
+        const action = child(f, "actionButton")
+        mouseDoubleClickSequence(action)
+        compare(quiz.currentQuestionIndex, start + data.index, "one step, no question passed over")
+        compare(quiz.answerState, data.state)
+
+        wait(Qt.styleHints.mouseDoubleClickInterval + 50)
+        mouseClick(action)
+        compare(quiz.currentQuestionIndex, start + data.index + 1, "a later click acts")
+    }
+
+    // A held key acts once, not at every repeat: no notice per repeat, no
+    // question passed over.
+    function test_heldKeyActsOnce_data() {
+        return [
+            { tag: "a wrong option's number", key: "wrong" },
+            { tag: "Enter on Skip", key: Qt.Key_Return },
+            { tag: "Space after a wrong choice", before: "wrong", key: Qt.Key_Space },
+        ]
+    }
+
+    function test_heldKeyActsOnce(data) {
+        const f = openQuiz("Physics")
+        const quiz = f.quiz
+        let key = data.key
+        if (data.key === "wrong") {
+            // A question whose first option is wrong, not yet chosen.
+            answerWrong(quiz)
+            quiz.clearAnswer()
+            key = Qt.Key_1
+        } else if (data.before === "wrong") {
+            answerWrong(quiz)
+        }
+        const start = quiz.currentQuestionIndex
+        const notices = createTemporaryObject(spyComponent, testCase, { target: quiz, signalName: "answerNotice" })
+        QuickProbe.holdKey(f.win, key, 20)
+        switch (data.key) {
+        case "wrong":
+            compare(quiz.answerState, QuizScreenState.AnswerState.AnsweredWrong)
+            compare(notices.count, 1, "one notice")
+            break
+        case Qt.Key_Return:
+            compare(quiz.currentQuestionIndex, start + 1)
+            break
+        case Qt.Key_Space:
+            compare(quiz.currentQuestionIndex, start)
+            compare(quiz.answerState, QuizScreenState.AnswerState.Unanswered)
+            break
+        }
+    }
+
     // Every control can be found by its name and pressed as a click would.
     function test_accessibleControls() {
         const f = openQuiz("Physics")
@@ -809,6 +948,14 @@ TestCase {
         const index = quiz.currentQuestionIndex
         child(f, "actionButton").Accessible.pressAction()
         compare(quiz.currentQuestionIndex, index + 1)
+
+        // The page and the progress bar are named; the bar tells its value.
+        compare(QuickProbe.accessible(f.screen).name, "Physics Quiz")
+        const bar = QuickProbe.accessible(child(f, "progressBar"))
+        compare(bar.role, Accessible.ProgressBar)
+        compare(bar.name, "Quiz progress")
+        compare([bar.minimum, bar.value, bar.maximum], [0, quiz.progressFraction, 1])
+        verify(quiz.progressFraction > 0)
 
         child(f, "quitButton").Accessible.pressAction()
         tryCompare(child(f, "quitDialog"), "opened", true)

@@ -80,13 +80,14 @@ TestCase {
         fuzzyCompare(content.y + content.height / 2, f.splash.height / 2, 1)
     }
 
+    // Linearly over two seconds on the monotonic clock; slowed frames are
+    // tested in C++ (tst_splash_screen), where the animation clock can stall.
     function test_fadesInLinearlyOverTwoSeconds() {
         const f = openWindow()
         const fade = f.splash.fade
-        compare(fade.from, 0)
-        compare(fade.to, 1)
         compare(fade.duration, 2000)
-        compare(fade.easing.type, Easing.Linear)
+        verify(fade.running)
+        compare(f.splash.content.opacity, fade.value)
         verify(f.splash.content.opacity < 0.5)
         tryCompare(f.splash.content, "opacity", 1, 4000)
         verify(!fade.running)

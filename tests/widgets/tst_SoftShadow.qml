@@ -1,9 +1,12 @@
 import QtQuick
+import QtQuick.Window
 import QtTest
 import Brevia
+import BreviaTest
 
 // The soft shadow as drawn: where it starts, how it fades and how far it
-// reaches, for boxes of different sizes, blur radii, spreads and offsets.
+// reaches, for boxes of different sizes, blur radii, spreads and offsets, at
+// every scale the window is drawn at.
 TestCase {
     id: testCase
     name: "SoftShadow"
@@ -35,17 +38,16 @@ TestCase {
         return t * t * (3 - 2 * t)
     }
 
-    // The shadow's opacity at the centre of pixel (px, py), as the glow it
-    // replaced drew it: the shadow's rectangle is the box grown by the spread
-    // and 2 blur radii, moved by the offsets; across its outer 3 blur radii the
-    // product of a smoothstep across each axis, squared.
-    function expectedOpacity(data, px, py) {
+    // The shadow's opacity at (cx, cy) in units, as the glow it replaced drew
+    // it: the shadow's rectangle is the box grown by the spread and 2 blur
+    // radii, moved by the offsets; across its outer 3 blur radii the product
+    // of a smoothstep across each axis, squared.
+    function expectedOpacity(data, cx, cy) {
         const reach = data.spread + 2 * data.blur
         const left = data.x + data.offsetX - reach
         const top = data.y + data.offsetY - reach
         const right = data.x + data.width + data.offsetX + reach
         const bottom = data.y + data.height + data.offsetY + reach
-        const cx = px + 0.5, cy = py + 0.5
         if (cx < left || cx > right || cy < top || cy > bottom)
             return 0
         const ramp = 3 * data.blur
@@ -74,7 +76,6 @@ TestCase {
         item.shadow.offsetY = data.offsetY
         tryCompare(item.shadow, "status", Image.Ready)
         waitForRendering(item)
-        const image = grabImage(item)
 
         const reach = data.spread + 2 * data.blur
         const midX = Math.floor(data.x + data.width / 2 + data.offsetX)
@@ -91,10 +92,25 @@ TestCase {
             [data.x + data.offsetX - data.blur, data.y + data.offsetY - data.blur], // the corners
             [data.x + data.width + data.offsetX + data.blur - 1, data.y + data.height + data.offsetY + data.blur - 1],
         ]
+        // The grab is in device pixels: at a scale s (QT_SCALE_FACTOR, run at
+        // 1, 1.5 and 2 by CTest) the shadow is the same, drawn with s pixels a
+        // unit. A box at a fractional device position is drawn up to half a
+        // pixel off, so the expected value is the range over that half pixel.
+        const scale = QuickProbe.grabWindow(item.Window.window)
+        fuzzyCompare(scale, item.Screen.devicePixelRatio, 1e-6)
+        const origin = item.mapToItem(null, 0, 0)
+        const half = 0.5 / scale
         for (const [px, py] of points) {
-            const seen = 1 - image.pixel(px, py).g
-            fuzzyCompare(seen, expectedOpacity(data, px, py), 2.5 / 255,
-                         "opacity at " + px + ", " + py)
+            const dx = Math.floor((px + 0.5) * scale)
+            const dy = Math.floor((py + 0.5) * scale)
+            const cx = (dx + 0.5) / scale, cy = (dy + 0.5) / scale
+            const around = [[0, 0], [-half, 0], [half, 0], [0, -half], [0, half], [-half, -half], [half, half], [-half, half], [half, -half]]
+                    .map(([ox, oy]) => expectedOpacity(data, cx + ox, cy + oy))
+            const seen = 1 - QuickProbe.pixel(Math.round(origin.x * scale) + dx, Math.round(origin.y * scale) + dy).g
+            const low = Math.min(...around) - 2.5 / 255
+            const high = Math.max(...around) + 2.5 / 255
+            verify(seen >= low && seen <= high, "opacity at " + px + ", " + py + " (device " + dx + ", " + dy
+                   + ") is " + seen.toFixed(3) + ", not " + expectedOpacity(data, cx, cy).toFixed(3))
         }
     }
 }
