@@ -27,37 +27,25 @@ AppDialog {
     }
 
     footer: DialogButtonBox {
-        Button {
+        AppDialogButton {
             objectName: "tryAgainButton"
             text: qsTr("Try Again")
-            flat: true
-            font.capitalization: Font.MixedCase
             DialogButtonBox.buttonRole: DialogButtonBox.ApplyRole
-            Accessible.name: text
-            Accessible.onPressAction: clicked()
             onClicked: {
                 SaveStatus.retry()
                 dialog.close()
             }
         }
-        Button {
+        AppDialogButton {
             objectName: "keepOpenButton"
             text: qsTr("Keep Open")
-            flat: true
-            font.capitalization: Font.MixedCase
             DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
-            Accessible.name: text
-            Accessible.onPressAction: clicked()
         }
-        Button {
+        AppDialogButton {
             objectName: "closeAnywayButton"
             text: qsTr("Close Anyway")
-            flat: true
-            font.capitalization: Font.MixedCase
             Material.foreground: "#F44336"
             DialogButtonBox.buttonRole: DialogButtonBox.DestructiveRole
-            Accessible.name: text
-            Accessible.onPressAction: clicked()
             onClicked: {
                 dialog.close()
                 dialog.closeAnyway()

@@ -70,6 +70,7 @@ TestCase {
     // A change that cannot be saved: the theme choice, written at once.
     function failASave(reason) {
         StoreControl.refuseSaves(reason)
+        ignoreWarning(new RegExp("Saving the theme choice failed: " + reason))
         ThemeService.toggleTheme()
         tryVerify(() => SaveStatus.problem === reason && SaveStatus.unsavedChanges)
     }
@@ -84,6 +85,7 @@ TestCase {
         tryVerify(() => !shown.visible, 12000)
 
         // The same reason again is not told again.
+        ignoreWarning(/Saving the theme choice failed/)
         ThemeService.toggleTheme()
         wait(300)
         verify(!shown.visible)
