@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Brevia developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The Debian package, made by `cpack -G DEB` in the build folder:
 # brevia_<version>_<arch>.deb, installing under /usr.
 

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Brevia developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Runs one acceptance script against the application: a virtual X display, a
 # session bus and the accessibility bus, and a fresh per-user data folder.
 # Usage: run.sh APP SCRIPT

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Brevia developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds the Debian package with CPack, checks its name and that its Depends
 # hold the QML modules' packages beside the libraries', and runs lintian on it,
 # which must report no error.

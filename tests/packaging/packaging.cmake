@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Brevia developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The installed application and its Debian package: the desktop entry and the
 # metainfo validate, the options answer without a window, the installed program
 # starts, and the package passes lintian.
@@ -12,6 +16,9 @@ add_test(NAME metainfo_valid
 add_test(NAME release_versions
     COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/versions.sh ${PROJECT_VERSION}
         ${data_dir}/${metainfo} ${PROJECT_SOURCE_DIR}/packaging/changelog.in)
+
+# Every file of the source tree states its copyright and licence (REUSE).
+add_test(NAME reuse_lint COMMAND reuse --root ${PROJECT_SOURCE_DIR} lint)
 
 add_test(NAME command_line
     COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/command_line.sh $<TARGET_FILE:brevia> ${PROJECT_VERSION})

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Brevia developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Runs a validator on files and fails on any error or warning it reports.
 # Usage: validate.sh desktop|metainfo FILE...
 set -uo pipefail
