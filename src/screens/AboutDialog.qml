@@ -58,17 +58,17 @@ AppDialog {
                 spacing: 12
 
                 component Line: Label {
-                    width: column.width
+                    width: parent ? parent.width : implicitWidth
                     wrapMode: Text.Wrap
                     Accessible.role: Accessible.StaticText
                     Accessible.name: text
                 }
                 component Heading: Label {
-                    width: column.width
+                    width: parent ? parent.width : implicitWidth
                     topPadding: 4
                     font.pixelSize: 14
                     font.weight: Font.Medium
-                    color: dialog.Material.accentColor
+                    color: Material.accentColor
                     Accessible.role: Accessible.Heading
                     Accessible.name: text
                 }

@@ -40,13 +40,13 @@ AppDialog {
         section.property: "where"
         section.delegate: Label {
             required property string section
-            width: rows.width
+            width: ListView.view ? ListView.view.width : implicitWidth
             topPadding: 12
             bottomPadding: 4
             text: section
             font.pixelSize: 14
             font.weight: Font.Medium
-            color: dialog.Material.accentColor
+            color: Material.accentColor
             Accessible.role: Accessible.Heading
             Accessible.name: text
         }
@@ -56,7 +56,7 @@ AppDialog {
             required property string keys
             required property string does
             required property string where
-            width: rows.width
+            width: ListView.view ? ListView.view.width : implicitWidth
             implicitHeight: Math.max(keyLabel.implicitHeight, doesLabel.implicitHeight) + 8
             Accessible.role: Accessible.ListItem
             Accessible.name: keys + ": " + does
