@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Brevia developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Times the progress record with 1,000, 10,000 and 100,000 stored attempts.
 //
 // "New process": each run is a fresh process (this program with --once) that

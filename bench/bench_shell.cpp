@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Brevia developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The application's window driven from inside, for two figures that need the
 // whole shell: the frames of a theme change and the memory over many quizzes.
 //

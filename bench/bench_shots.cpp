@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Brevia developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Screenshots of the running application for before/after comparisons of its
 // looks: the splash with the book held at fixed moments, the home screen after
 // the entrance, and the progress screen with three attempts. The theme comes

@@ -1,4 +1,9 @@
 #!/usr/bin/env python3
+
+# SPDX-FileCopyrightText: 2026 The Brevia developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Start-up and animation figures of the application against the floor.
 
 Each run starts the program afresh with bench_frame_probe preloaded, which notes

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Brevia developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Read by cpack for each generator, when the package is made.
 if(CPACK_GENERATOR STREQUAL "DEB")
     include(${CPACK_BREVIA_QML_PACKAGES_SCRIPT})

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Brevia developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The Debian package, made by `cpack -G DEB` in the build folder:
 # brevia_<version>_<arch>.deb, installing under /usr.
 
@@ -15,6 +19,8 @@ add_custom_command(OUTPUT packaging/changelog.gz
 add_custom_target(brevia_package_docs ALL DEPENDS packaging/changelog.gz)
 install(FILES ${CMAKE_CURRENT_LIST_DIR}/copyright ${CMAKE_BINARY_DIR}/packaging/changelog.gz
     DESTINATION ${brevia_docdir})
+install(FILES ${CMAKE_CURRENT_LIST_DIR}/lintian-overrides RENAME brevia
+    DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/lintian/overrides)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME brevia)
@@ -28,8 +34,9 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${BREVIA_MAINTAINER})
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "quiz trainer for school subjects
-Brevia offers multiple-choice quizzes on thirteen school and general
+# The synopsis; CPack puts it before the long description.
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "quiz trainer for school subjects")
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Brevia offers multiple-choice quizzes on thirteen school and general
 subjects, from Mathematics and Physics to History and Spoken English.
 Questions come in a new random order each time, with instant feedback;
 the right answer can be revealed, a question skipped or retried.
@@ -38,6 +45,12 @@ Every finished quiz is recorded on a progress screen with the average
 score and the time spent, an unfinished quiz resumes where it was left,
 and a light or a dark theme can be chosen. Brevia can be used with the
 keyboard alone or with a screen reader.")
+# Native on a Wayland desktop; without the plugin Qt opens its window through
+# X11 (XWayland there), so the program runs either way.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland)
+if(BREVIA_HOMEPAGE_URL)
+    set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${BREVIA_HOMEPAGE_URL})
+endif()
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Brevia developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The Debian packages that hold the QML modules Brevia loads at run time. The
 # program's own module is compiled in; every other import is found by
 # qmlimportscanner, which follows the imports of the program's QML files through

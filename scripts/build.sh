@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Brevia developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs what is missing, then configures and builds Brevia in ./build.
 set -euo pipefail
 cd "$(dirname "$0")/.."

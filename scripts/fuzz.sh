@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Brevia developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds the fuzz targets of the stored formats with clang (libFuzzer, ASan and
 # UBSan) in ./build-fuzz and runs each for the given seconds (default 60),
 # starting from its seed corpus and the inputs that once found faults.

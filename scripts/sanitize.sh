@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Brevia developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds Brevia and every test with AddressSanitizer and UndefinedBehaviorSanitizer
 # (Debug, in ./build-asan) and runs them all. Fails when a test fails or when any
 # process a test started, children included, wrote a sanitizer report.

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Brevia developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Takes the screenshots of scripts/screenshots.sh: starts the application once
 for each, with a data folder of its own seeded for the shot, walks to the screen
 through the accessibility bus and photographs the window."""

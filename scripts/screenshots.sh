@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Brevia developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Makes the screenshots in data/screenshots (README and metainfo) from the real
 # application: the home screen in the light theme, a quiz in the dark theme and
 # the progress screen, each at the window's 1024 x 720, on a virtual display

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Brevia developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs the Debian packages that building, running and testing Brevia need,
 # and any more named as arguments. Does nothing when they are all present already.
 set -euo pipefail
@@ -15,6 +20,7 @@ packages=(
   fonts-roboto fonts-material-design-icons-iconfont python3-fonttools
   xvfb xauth dbus dbus-x11 at-spi2-core python3-pyatspi
   librsvg2-bin desktop-file-utils appstream dpkg-dev file lintian xdotool x11-utils
+  reuse weston qt6-wayland
   "$@"
 )
 

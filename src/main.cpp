@@ -1,8 +1,14 @@
+// SPDX-FileCopyrightText: 2026 The Brevia developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include <QGuiApplication>
 #include <QIcon>
 #include <QQmlApplicationEngine>
 #include <QQmlExtensionPlugin>
 #include <QQuickWindow>
+
+#include <optional>
 
 #include "app_setup.h"
 #include "command_line.h"
@@ -11,19 +17,23 @@
 #include "single_instance.h"
 #include "stale_save_files.h"
 #include "termination_signals.h"
+#include "window_system_start.h"
 
 Q_IMPORT_QML_PLUGIN(BreviaPlugin)
 
 int main(int argc, char *argv[])
 {
-    // Help and version need no display. An option not known here may be one of
-    // Qt's own (-platform), which the application object takes out: the
-    // arguments left after it are judged again.
-    if (const auto early = CommandLine::parse(CommandLine::arguments(argc, argv));
-        early.kind == CommandLine::Result::Print)
+    // Every answer to the arguments needs no display: Qt's own options
+    // (-platform) are set aside for the application object, which takes them out;
+    // the arguments left after it are judged again.
+    if (const auto early = CommandLine::parse(CommandLine::withoutQtOptions(CommandLine::arguments(argc, argv)));
+        early.kind != CommandLine::Result::Run)
         return CommandLine::report(early);
 
+    // Without a display the window system cannot be opened: one line and exit 1, not an abort.
+    std::optional<WindowSystemStart> windowSystemStart(std::in_place);
     QGuiApplication app(argc, argv);
+    windowSystemStart.reset();
     QGuiApplication::setApplicationName(QStringLiteral("Brevia"));
     QGuiApplication::setOrganizationName(QStringLiteral("Brevia"));
     QGuiApplication::setApplicationVersion(CommandLine::version());

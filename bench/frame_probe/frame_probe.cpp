@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Brevia developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A library preloaded into a Qt Quick program (LD_PRELOAD) to observe it from
 // inside without changing it: it notes the time and the process's CPU time at
 // every frame the first window shows, the resident memory at a given moment,

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Brevia developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The floor for the start-up figures: the least a Qt Quick Controls application
 // in the Material style does to show a window, built like the application (a
 // static QML module compiled ahead of time, resources in the binary).

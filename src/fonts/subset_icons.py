@@ -1,4 +1,9 @@
 #!/usr/bin/env python3
+
+# SPDX-FileCopyrightText: 2026 The Brevia developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Cuts the Material Icons font down to the icons the application draws.
 
   subset_icons.py <MaterialIcons-Regular.ttf> <icons.txt> <out.ttf>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Brevia developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
@@ -45,6 +49,52 @@ Page {
             return
         navigation.close()
         root.StackView.view.push(progressScreen)
+    }
+
+    // The drawer makes way for the dialog: it opens once the drawer has closed
+    // and given the keys back, and then has them until it closes.
+    property Dialog dialogAfterDrawer: null
+    function openDialog(dialog: Dialog) {
+        if (!navigation.visible) {
+            dialog.open()
+            return
+        }
+        root.dialogAfterDrawer = dialog
+        navigation.close()
+    }
+    Connections {
+        target: navigation
+        function onClosed() {
+            if (root.dialogAfterDrawer)
+                root.dialogAfterDrawer.open()
+            root.dialogAfterDrawer = null
+        }
+    }
+
+    // The keys go back to the screen on top when a dialog closes.
+    function returnKeys() {
+        const top = root.StackView.view ? root.StackView.view.currentItem : root
+        if (top === root)
+            coursesScreen.takeKeys()
+        else if (top)
+            top.forceActiveFocus()
+    }
+
+    KeyboardShortcutsDialog {
+        id: shortcutsDialog
+        onClosed: root.returnKeys()
+    }
+
+    AboutDialog {
+        id: aboutDialog
+        onClosed: root.returnKeys()
+    }
+
+    // F1 shows the keys from every screen: this one lives under them all.
+    Shortcut {
+        sequence: "F1"
+        context: Qt.WindowShortcut
+        onActivated: if (!shortcutsDialog.opened) root.openDialog(shortcutsDialog)
     }
 
     // The courses grid takes the keys whenever this screen comes back on top,
@@ -296,6 +346,18 @@ Page {
                     iconName: ThemeService.isDarkMode ? "dark_mode" : "light_mode"
                     text: ThemeService.isDarkMode ? "Light Mode" : "Dark Mode"
                     onClicked: ThemeService.toggleTheme()
+                }
+                DrawerItem {
+                    objectName: "shortcutsItem"
+                    iconName: "keyboard"
+                    text: "Keyboard Shortcuts"
+                    onClicked: root.openDialog(shortcutsDialog)
+                }
+                DrawerItem {
+                    objectName: "aboutItem"
+                    iconName: "info"
+                    text: "About Brevia"
+                    onClicked: root.openDialog(aboutDialog)
                 }
             }
         }

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Brevia developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "command_line.h"
 
 #include <QCommandLineParser>
@@ -8,6 +12,16 @@ namespace CommandLine {
 
 namespace {
 const QString programName = QStringLiteral("brevia");
+
+// QGuiApplication's options and the X11 platform's, as documented for Qt 6.4,
+// by whether they take the next argument as their value.
+const QStringList qtOptionsWithValue = {
+    QStringLiteral("platform"), QStringLiteral("platformpluginpath"), QStringLiteral("platformtheme"),
+    QStringLiteral("plugin"), QStringLiteral("qwindowgeometry"), QStringLiteral("qwindowicon"),
+    QStringLiteral("qwindowtitle"), QStringLiteral("session"), QStringLiteral("qmljsdebugger"),
+    QStringLiteral("display"), QStringLiteral("geometry"), QStringLiteral("title"), QStringLiteral("icon"),
+    QStringLiteral("name"), QStringLiteral("visual")};
+const QStringList qtFlags = {QStringLiteral("reverse"), QStringLiteral("sync"), QStringLiteral("testability")};
 }
 
 QString version()
@@ -15,10 +29,15 @@ QString version()
     return QStringLiteral(BREVIA_VERSION);
 }
 
+QString summary()
+{
+    return QStringLiteral(BREVIA_DESCRIPTION);
+}
+
 Result parse(const QStringList &arguments)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(BREVIA_DESCRIPTION "."));
+    parser.setApplicationDescription(summary() + QLatin1Char('.'));
     // Not addHelpOption(): its --help-all lists Qt's options, which only an
     // application object knows, and help is answered before there is one.
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
@@ -54,6 +73,29 @@ int report(const Result &result)
     std::fwrite(text.constData(), 1, size_t(text.size()), stream);
     std::fflush(stream);
     return result.kind == Result::Error ? 1 : 0;
+}
+
+QStringList withoutQtOptions(const QStringList &arguments)
+{
+    QStringList kept;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString &argument = arguments.at(i);
+        // Qt reads "-platform" and "--platform" alike; "-qmljsdebugger=port" carries its value.
+        QStringView name(argument);
+        if (i == 0 || !name.startsWith(u'-') || name == u"-" || name == u"--") {
+            kept << argument;
+            continue;
+        }
+        name = name.sliced(name.startsWith(u"--") ? 2 : 1);
+        if (qtFlags.contains(name) || name.startsWith(u"qmljsdebugger="))
+            continue;
+        if (qtOptionsWithValue.contains(name) && i + 1 < arguments.size()) {
+            ++i;
+            continue;
+        }
+        kept << argument;
+    }
+    return kept;
 }
 
 QStringList arguments(int argc, char *argv[])

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Brevia developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 #include <QString>
@@ -21,6 +25,12 @@ struct Result
 // arguments include the program's name first, as argv does.
 Result parse(const QStringList &arguments);
 
+// The arguments without the options every Qt application takes (-platform
+// offscreen, -reverse, --display :1, ...), which QGuiApplication takes out of
+// argv itself. Taken out here first, the rest is judged before any window
+// system is asked for, so an error ends the same way with or without a display.
+QStringList withoutQtOptions(const QStringList &arguments);
+
 // Prints the result's text where it belongs and returns the exit code.
 int report(const Result &result);
 
@@ -28,5 +38,8 @@ QStringList arguments(int argc, char *argv[]);
 
 // From the project's version in CMake, the only place it is set.
 QString version();
+
+// The one-line summary, the project's description in CMake.
+QString summary();
 
 } // namespace CommandLine

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Brevia developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The acceptance tests drive the real application in a real window, through the
 # screen-reader interface, as an assistive tool would. Their timeouts are
 # ceilings for a first start on a fresh machine and for the sanitizer build.

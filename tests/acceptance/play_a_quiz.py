@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Brevia developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """A user starts Brevia, plays a whole Physics quiz by screen reader, finds it on
 the progress screen, switches to the dark theme and finds it remembered."""
 import json

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Brevia developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """A user has a quiz open when the session ends (logout, shutdown, Ctrl+C in the
 terminal, the terminal closed): Brevia quits as if its window had been closed,
 with the run saved, and leaves no lock or socket behind. Its first start also

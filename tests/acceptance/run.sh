@@ -1,6 +1,13 @@
 #!/usr/bin/env bash
-# Runs one acceptance script against the application: a virtual X display, a
-# session bus and the accessibility bus, and a fresh per-user data folder.
+
+# SPDX-FileCopyrightText: 2026 The Brevia developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# Runs one acceptance script against the application: a virtual X display (or,
+# with BREVIA_WINDOW_SYSTEM=wayland, Weston's headless Wayland compositor and no
+# X display at all), a session bus and the accessibility bus, and a fresh
+# per-user data folder.
 # Usage: run.sh APP SCRIPT
 set -euo pipefail
 app=$1
@@ -13,6 +20,9 @@ if [ -z "${BREVIA_ACCEPTANCE_INNER:-}" ]; then
     # other xvfb-runs started at the same moment (a second server on the same
     # display replaces the first one's socket); a random starting point keeps
     # parallel runs apart.
+    if [ "${BREVIA_WINDOW_SYSTEM:-x11}" = wayland ]; then
+        exec dbus-run-session -- bash "$0" "$@"
+    fi
     exec xvfb-run -n $((100 + RANDOM % 800)) -a -s "-screen 0 1280x800x24" dbus-run-session -- bash "$0" "$@"
 fi
 
@@ -24,9 +34,30 @@ export XDG_DATA_HOME=$data/data XDG_RUNTIME_DIR=$data/runtime XDG_CONFIG_HOME=$d
 mkdir -p "$XDG_DATA_HOME" "$XDG_RUNTIME_DIR" "$XDG_CONFIG_HOME" "$TMPDIR"
 chmod 700 "$XDG_RUNTIME_DIR"
 
+compositor=""
+if [ "${BREVIA_WINDOW_SYSTEM:-x11}" = wayland ]; then
+    unset DISPLAY
+    export WAYLAND_DISPLAY=wayland-brevia QT_QPA_PLATFORM=wayland
+    # Weston's headless backend has no input devices, so it offers no wl_seat,
+    # and Qt 6.4.2's Wayland plugin then crashes (SIGSEGV) in its text-input
+    # context, which asks the missing seat (QWaylandInputDevice::textInput()
+    # on a null default input device) as soon as a Text asks for the input
+    # direction. Every desktop session has a seat; here no input method is used.
+    export QT_IM_MODULE=none
+    weston --backend=headless-backend.so --socket="$WAYLAND_DISPLAY" --width=1280 --height=800 --idle-time=0 \
+        >"$data/weston.log" 2>&1 &
+    compositor=$!
+    trap 'kill $compositor 2>/dev/null || true; rm -rf "$data"' EXIT
+    for _ in $(seq 300); do
+        [ -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" ] && break
+        kill -0 $compositor 2>/dev/null || { echo "weston ended early:"; cat "$data/weston.log"; exit 1; }
+        sleep 0.2
+    done
+fi
+
 /usr/libexec/at-spi-bus-launcher --launch-immediately &
 launcher=$!
-trap 'kill $launcher 2>/dev/null || true; rm -rf "$data"' EXIT
+trap 'kill $launcher ${compositor:-} 2>/dev/null || true; rm -rf "$data"' EXIT
 # The accessibility bus is up once its launcher owns its name on the session bus
 # (asked without starting a second launcher by activation).
 for _ in $(seq 300); do

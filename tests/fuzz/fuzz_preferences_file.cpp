@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Brevia developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Loading a preferences file: whatever the file holds, reading it neither
 // crashes nor hangs, and what the store writes from it reads back the same.
 

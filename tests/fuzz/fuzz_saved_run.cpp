@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Brevia developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Restoring a saved quiz: whatever the saved text holds, reading it neither
 // crashes nor lets through a run our saves could not hold, and a usable run
 // is written back as a text that reads to it again.

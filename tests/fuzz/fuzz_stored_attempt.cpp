@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Brevia developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Decoding the record: whatever one stored attempt text holds, decoding it,
 // summing the record and showing its row neither crashes nor overflows, and an
 // attempt that decodes is written back as a text that decodes to it again.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Brevia developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Replays stored fuzz inputs through a fuzz target in an ordinary build: every
 // file under the folders given on the command line, once each.
 

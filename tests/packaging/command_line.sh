@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Brevia developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The program's options answer and exit without a display, without a window and
 # without creating anything in the user's folders.
 # Usage: command_line.sh APP VERSION
@@ -21,32 +26,43 @@ run() {
     rm -f "$home.err"
 }
 
-platform=
-run --help
-[ $code -eq 0 ] || fail "--help exited with $code: $err"
-grep -q '^Usage: brevia \[options\]$' <<<"$out" || fail "--help printed: $out"
-grep -q -- '--version' <<<"$out" || fail "--help does not list --version: $out"
-[ -z "$err" ] || fail "--help wrote to standard error: $err"
+# Each answer is the same on every window system, none of which has a display
+# here (the default one, X11 and Wayland) and on the one that needs none.
+for platform in "" xcb wayland offscreen; do
+    on="on ${platform:-the default platform}"
+    run --help
+    [ $code -eq 0 ] || fail "--help $on exited with $code: $err"
+    grep -q '^Usage: brevia \[options\]$' <<<"$out" || fail "--help $on printed: $out"
+    grep -q -- '--version' <<<"$out" || fail "--help $on does not list --version: $out"
+    [ -z "$err" ] || fail "--help $on wrote to standard error: $err"
 
-run --version
-[ $code -eq 0 ] && [ "$out" = "Brevia $version" ] || fail "--version exited with $code and printed: $out $err"
+    for option in --version -v; do
+        run $option
+        [ $code -eq 0 ] && [ "$out" = "Brevia $version" ] || fail "$option $on exited with $code and printed: $out $err"
+    done
 
-run -v
-[ "$out" = "Brevia $version" ] || fail "-v printed: $out $err"
+    # Qt's own options are set aside for the application object.
+    run -platform offscreen --version
+    [ $code -eq 0 ] && [ "$out" = "Brevia $version" ] || fail "-platform offscreen --version $on: $code $out $err"
 
-# Qt's own options are taken out by the application object, which needs a
-# platform: the offscreen one opens no window.
-platform=offscreen
-run -platform offscreen --version
-[ $code -eq 0 ] && [ "$out" = "Brevia $version" ] || fail "-platform offscreen --version: $code $out $err"
+    # args|expected message on standard error
+    for case in "--bogus|Unknown option 'bogus'" "stray|Unexpected argument 'stray'" \
+            "--version --bogus|Unknown option 'bogus'" "-platform offscreen physics|Unexpected argument 'physics'"; do
+        args=${case%%|*}
+        run $args
+        [ $code -eq 1 ] || fail "$args $on exited with $code: $err"
+        [ -z "$out" ] || fail "$args $on wrote to standard output: $out"
+        grep -qF "${case#*|}" <<<"$err" || fail "$args $on printed: $err"
+    done
 
-run --bogus
-[ $code -eq 1 ] || fail "--bogus exited with $code"
-[ -z "$out" ] || fail "--bogus wrote to standard output: $out"
-grep -q "Unknown option 'bogus'" <<<"$err" || fail "--bogus printed: $err"
-
-run physics
-[ $code -eq 1 ] && grep -q "Unexpected argument 'physics'" <<<"$err" || fail "an argument: $code $err"
+    # Without a display the window system cannot be opened: one line, exit 1.
+    if [ "$platform" != offscreen ]; then
+        run
+        [ $code -eq 1 ] || fail "a start without a display $on exited with $code: $err"
+        [ "$(wc -l <<<"$err")" -eq 1 ] && grep -q '^brevia: cannot open a window: ' <<<"$err" \
+            || fail "a start without a display $on printed: $err"
+    fi
+done
 
 left=$(find "$home" -mindepth 1 ! -path "$home/runtime")
 [ -z "$left" ] || fail "the options left files behind: $left"

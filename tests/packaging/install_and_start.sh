@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Brevia developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs the build into a temporary prefix, as `cmake --install` does for a
 # user, checks what lands there, and starts the installed program the way its
 # desktop entry does, on a virtual display with a fresh home: its window must

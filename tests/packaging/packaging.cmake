@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Brevia developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The installed application and its Debian package: the desktop entry and the
 # metainfo validate, the options answer without a window, the installed program
 # starts, and the package passes lintian.
@@ -8,10 +12,16 @@ add_test(NAME desktop_entry_valid
     COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/validate.sh desktop ${data_dir}/${BREVIA_APP_ID}.desktop)
 add_test(NAME metainfo_valid
     COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/validate.sh metainfo
-        ${data_dir}/${metainfo} ${data_dir}/with-screenshots/${metainfo})
+        ${data_dir}/${metainfo} ${data_dir}/with-addresses/${metainfo})
+add_test(NAME metadata_agrees
+    COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/metadata.sh ${PROJECT_SOURCE_DIR}/src/Main.qml
+        ${data_dir}/${BREVIA_APP_ID}.desktop ${data_dir}/${metainfo} ${data_dir}/with-addresses/${metainfo})
 add_test(NAME release_versions
     COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/versions.sh ${PROJECT_VERSION}
         ${data_dir}/${metainfo} ${PROJECT_SOURCE_DIR}/packaging/changelog.in)
+
+# Every file of the source tree states its copyright and licence (REUSE).
+add_test(NAME reuse_lint COMMAND reuse --root ${PROJECT_SOURCE_DIR} lint)
 
 add_test(NAME command_line
     COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/command_line.sh $<TARGET_FILE:brevia> ${PROJECT_VERSION})
@@ -20,6 +30,10 @@ add_test(NAME install_and_start
     COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/install_and_start.sh
         ${CMAKE_BINARY_DIR} ${PROJECT_SOURCE_DIR} ${BREVIA_APP_ID})
 set_tests_properties(install_and_start PROPERTIES TIMEOUT 120)
+
+add_test(NAME wayland_start
+    COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/wayland_start.sh ${CMAKE_BINARY_DIR} ${PROJECT_SOURCE_DIR}/tests/acceptance)
+set_tests_properties(wayland_start PROPERTIES TIMEOUT 900)
 
 add_test(NAME debian_package
     COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/debian_package.sh ${CMAKE_BINARY_DIR} ${PROJECT_VERSION} --

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Brevia developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Runs a validator on files and fails on any error or warning it reports.
 # Usage: validate.sh desktop|metainfo FILE...
 set -uo pipefail
@@ -9,13 +14,10 @@ for file in "$@"; do
     echo "$file:"
     case $kind in
         desktop)
-            # desktop-file-validate is silent on a clean file. SingleMainWindow
-            # (Desktop Entry 1.5) is newer than Debian 12's desktop-file-validate
-            # 0.26, which takes it for an unknown key: that one line is let pass.
+            # desktop-file-validate is silent on a clean file, hints included.
             output=$(desktop-file-validate "$file" 2>&1)
             echo "$output"
-            remaining=$(grep -v 'key "SingleMainWindow" in group "Desktop Entry", but keys extending the format should start with "X-"' <<<"$output")
-            [ -z "$remaining" ] || status=1
+            [ -z "$output" ] || status=1
             ;;
         metainfo)
             # Infos (Debian 12's AppStream 0.16 does not know the 1.0 tag

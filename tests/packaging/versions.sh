@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Brevia developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The version is set once, in CMake; the newest release of the metainfo and of
 # the Debian changelog must name that same version.
 # Usage: versions.sh VERSION METAINFO CHANGELOG

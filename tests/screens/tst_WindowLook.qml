@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Brevia developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
@@ -147,6 +151,26 @@ TestCase {
         return dialog
     }
 
+    // The Keyboard Shortcuts (F1) or About Brevia dialog, opened as the drawer does.
+    function openHomeDialog(name) {
+        const dialog = findChild(home(), name)
+        verify(dialog, name)
+        home().openDialog(dialog)
+        tryCompare(dialog, "opened", true)
+        wait(200)
+        return dialog
+    }
+
+    function openDialogFor(which) {
+        switch (which) {
+        case "quit": return openQuitDialog()
+        case "clear": return openClearDialog()
+        case "shortcuts": return openHomeDialog("keyboardShortcutsDialog")
+        case "about": return openHomeDialog("aboutDialog")
+        }
+        fail("no dialog " + which)
+    }
+
     // A point on the surface of a dialog, left of its text.
     function dialogSurfacePoint(dialog) {
         return pointIn(dialog.background, 6, dialog.background.height / 2)
@@ -160,6 +184,10 @@ TestCase {
             { tag: "dark quit dialog", dark: true, open: "quit" },
             { tag: "light clear dialog", dark: false, open: "clear" },
             { tag: "dark clear dialog", dark: true, open: "clear" },
+            { tag: "light shortcuts dialog", dark: false, open: "shortcuts" },
+            { tag: "dark shortcuts dialog", dark: true, open: "shortcuts" },
+            { tag: "light about dialog", dark: false, open: "about" },
+            { tag: "dark about dialog", dark: true, open: "about" },
         ]
     }
 
@@ -183,7 +211,7 @@ TestCase {
                        "the dim darkens the page: " + page + " became " + dimmed)
             compareRgb(pixelAt(image, surface), style.dialogColor, "the drawer's surface")
         } else {
-            const dialog = data.open === "quit" ? openQuitDialog() : openClearDialog()
+            const dialog = openDialogFor(data.open)
             spot = { x: window.width - 6, y: Math.round(window.height / 2) }
             const image = grabImage(window.contentItem)
             const dimmed = pixelAt(image, spot)
@@ -309,11 +337,12 @@ TestCase {
     }
 
     function test_transitionWithADialogOpen_data() {
-        return [{ tag: "quit dialog", open: "quit" }, { tag: "clear dialog", open: "clear" }]
+        return [{ tag: "quit dialog", open: "quit" }, { tag: "clear dialog", open: "clear" },
+                { tag: "about dialog", open: "about" }]
     }
 
     function test_transitionWithADialogOpen(data) {
-        const dialog = data.open === "quit" ? openQuitDialog() : openClearDialog()
+        const dialog = openDialogFor(data.open)
         const spot = { x: window.width - 6, y: Math.round(window.height / 2), what: "the dimmed page" }
         const surface = dialogSurfacePoint(dialog)
         surface.what = "the dialog's surface"

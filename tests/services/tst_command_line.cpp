@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Brevia developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "command_line.h"
 
 #include <QRegularExpression>
@@ -12,6 +16,8 @@ private slots:
     void answers_data();
     void answers();
     void helpListsTheOptionsUnderTheProgramsName();
+    void qtOptionsAreSetAside_data();
+    void qtOptionsAreSetAside();
 };
 
 void TestCommandLine::answers_data()
@@ -60,6 +66,36 @@ void TestCommandLine::helpListsTheOptionsUnderTheProgramsName()
     QVERIFY2(help.contains(QRegularExpression("\\n  -v, --version +\\S")), qPrintable(help));
     QVERIFY2(!help.contains("executable_name") && !help.contains("./build"), qPrintable(help));
     QVERIFY(help.endsWith('\n'));
+}
+
+void TestCommandLine::qtOptionsAreSetAside_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("kept");
+
+    QTest::newRow("none") << QStringList{"brevia"} << QStringList{"brevia"};
+    QTest::newRow("platform and its value") << QStringList{"brevia", "-platform", "offscreen", "--version"}
+                                            << QStringList{"brevia", "--version"};
+    QTest::newRow("two dashes as Qt reads them") << QStringList{"brevia", "--platform", "xcb", "--display", ":1"}
+                                                 << QStringList{"brevia"};
+    QTest::newRow("flags") << QStringList{"brevia", "-reverse", "-qmljsdebugger=port:3768", "-h"}
+                           << QStringList{"brevia", "-h"};
+    // Errors stay to be reported, whatever stands beside them.
+    QTest::newRow("unknown option kept") << QStringList{"brevia", "--version", "--bogus"}
+                                         << QStringList{"brevia", "--version", "--bogus"};
+    QTest::newRow("stray argument kept") << QStringList{"brevia", "-platform", "wayland", "stray"}
+                                         << QStringList{"brevia", "stray"};
+    QTest::newRow("option without its value") << QStringList{"brevia", "-platform"}
+                                              << QStringList{"brevia", "-platform"};
+    QTest::newRow("program name is never an option") << QStringList{"-platform", "-platform", "x"}
+                                                     << QStringList{"-platform"};
+}
+
+void TestCommandLine::qtOptionsAreSetAside()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, kept);
+    QCOMPARE(CommandLine::withoutQtOptions(arguments), kept);
 }
 
 QTEST_APPLESS_MAIN(TestCommandLine)

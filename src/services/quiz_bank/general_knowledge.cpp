@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Brevia developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "quiz_service.h"
 
 // General Knowledge: world capitals and landmarks, India's national symbols, famous people and

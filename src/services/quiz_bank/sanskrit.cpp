@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Brevia developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "quiz_service.h"
 
 // Sanskrit: the Vedas and Upanishads, the epics, classical authors and their works, and the
