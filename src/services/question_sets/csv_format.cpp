@@ -247,7 +247,7 @@ private:
         }
         if (draft.right.isEmpty() && answer.size() == 1) {
             const int column = answer[0].toUpper().unicode() - u'A';
-            if (column >= 0 && column < optionColumns) {
+            if (column >= 0 && column < optionColumns && _columns.contains(FirstOption + column)) {
                 if (indexOfColumn[size_t(column)] < 0) {
                     _set.problems.append({row.line, QStringLiteral("the answer is %1, but option %2 is empty")
                                                         .arg(answer.toUpper())

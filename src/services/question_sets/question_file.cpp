@@ -32,12 +32,13 @@ std::optional<QuestionFile::Format> formatOfName(const QString &fileName)
 std::optional<QuestionFile::Format> formatOfText(QStringView text)
 {
     using QuestionFile::Format;
-    const bool brace = text.contains(QLatin1Char('{'));
-    if (!brace && AikenFormat::looksLikeAiken(text))
+    // A GIFT file has no "ANSWER: B" line of its own; an Aiken file may well
+    // have a brace in a question.
+    if (AikenFormat::looksLikeAiken(text))
         return Format::Aiken;
     if (CsvFormat::looksLikeCsv(text))
         return Format::Csv;
-    if (brace)
+    if (text.contains(QLatin1Char('{')))
         return Format::Gift;
     return std::nullopt;
 }

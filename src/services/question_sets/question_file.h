@@ -29,7 +29,7 @@ struct Result
 
 // Reads a file's bytes (see TextDecoding for the encodings taken). The format
 // comes from the name's suffix (.gift, .aiken, .csv, .tsv) or else from the
-// text: an "ANSWER: X" line and no brace is Aiken, a brace is GIFT, a first
+// text: an "ANSWER: X" line makes it Aiken, a brace is GIFT, a first
 // line naming the question and answer columns is CSV. The title falls back to
 // the file's name without its suffix.
 [[nodiscard]] Result read(const QByteArray &bytes, const QString &fileName);
