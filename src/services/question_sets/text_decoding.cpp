@@ -3,6 +3,8 @@
 namespace {
 
 const QString saveAsUtf8 = QStringLiteral("save the file as UTF-8 and import it again");
+const QString nulInText = QStringLiteral("a NUL character, so this is no text file: binary data, or UTF-16 "
+                                         "without a byte order mark (save it as UTF-8)");
 
 // The line (from 1) that holds position `end` of the text, counting line ends
 // as TextLines does.
@@ -106,6 +108,12 @@ std::optional<QString> TextDecoding::decode(const QByteArray &bytes, ImportProbl
         if (!text)
             return std::nullopt;
     } else {
+        // No text in any encoding but UTF-16 and UTF-32 holds a NUL byte.
+        const qsizetype nul = bytes.indexOf('\0');
+        if (nul >= 0) {
+            problem = {lineAt(bytes, nul), nulInText};
+            return std::nullopt;
+        }
         const qsizetype start = bytes.startsWith("\xEF\xBB\xBF") ? 3 : 0;
         const qsizetype invalid = firstInvalidUtf8(bytes, start);
         if (invalid >= 0) {
@@ -125,8 +133,7 @@ std::optional<QString> TextDecoding::decode(const QByteArray &bytes, ImportProbl
             continue;
         const int line = lineAt(decoded, i);
         if (c == 0)
-            problem = {line, QStringLiteral("a NUL character, so this is no text file: binary data, or UTF-16 "
-                                            "without a byte order mark (save it as UTF-8)")};
+            problem = {line, nulInText};
         else
             problem = {line, QStringLiteral("control character U+%1, so this is no text file").arg(hex(c, 4))};
         return std::nullopt;
