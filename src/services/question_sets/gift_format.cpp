@@ -10,6 +10,17 @@ const QString onlyMultipleChoice = QStringLiteral("; only multiple-choice and tr
 
 bool isSpace(QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); }
 
+// The characters a backslash escapes, besides "n" for a line break.
+bool isEscapable(QChar c)
+{
+    switch (c.unicode()) {
+    case u'~': case u'=': case u'#': case u'{': case u'}': case u':': case u'%': case u'\\':
+        return true;
+    default:
+        return false;
+    }
+}
+
 // The position of the first `wanted` at or after `from` that no backslash
 // escapes, or -1. `from` must not fall inside an escape.
 qsizetype findUnescaped(QStringView text, qsizetype from, QChar wanted)
@@ -29,7 +40,7 @@ qsizetype findUnescaped(QStringView text, qsizetype from, QStringView wanted)
     for (qsizetype i = from; i < text.size(); ++i) {
         if (text[i] == QLatin1Char('\\'))
             ++i;
-        else if (text.sliced(i).startsWith(wanted))
+        else if (text[i] == wanted[0] && text.sliced(i).startsWith(wanted))
             return i;
     }
     return -1;
@@ -96,6 +107,8 @@ QString plainFromHtml(QStringView html)
 // the blanks around them) become one space, escapes are undone, HTML made plain.
 QString textOf(QStringView raw, bool html = false)
 {
+    if (!html && !raw.contains(QLatin1Char('\n')) && !raw.contains(QLatin1Char('\\')))
+        return raw.trimmed().toString();
     QString text;
     text.reserve(raw.size());
     for (qsizetype i = 0; i < raw.size(); ++i) {
@@ -110,7 +123,7 @@ QString textOf(QStringView raw, bool html = false)
             const QChar next = raw[++i];
             if (next == QLatin1Char('n'))
                 text += QLatin1Char('\n');
-            else if (QStringView(u"~=#{}:%\\").contains(next))
+            else if (isEscapable(next))
                 text += next;
             else
                 text += c, text += next;
@@ -126,14 +139,32 @@ QString textOf(QStringView raw, bool html = false)
 // A leading [plain], [html], [markdown] or [moodle] tag, dropped from `text`.
 bool dropFormatTag(QStringView &text, bool &html)
 {
-    static const QRegularExpression tag(QStringLiteral("^\\s*\\[(plain|html|markdown|moodle)\\]"),
-                                        QRegularExpression::CaseInsensitiveOption);
-    const QRegularExpressionMatch match = tag.match(text);
-    if (!match.hasMatch())
+    const QStringView trimmed = text.trimmed();
+    if (!trimmed.startsWith(QLatin1Char('[')))
         return false;
-    html = match.captured(1).compare(QLatin1String("html"), Qt::CaseInsensitive) == 0;
-    text = text.sliced(match.capturedEnd());
-    return true;
+    for (const QLatin1String tag : {QLatin1String("[plain]"), QLatin1String("[html]"), QLatin1String("[markdown]"),
+                                    QLatin1String("[moodle]")}) {
+        if (trimmed.startsWith(tag, Qt::CaseInsensitive)) {
+            html = tag == QLatin1String("[html]");
+            text = trimmed.sliced(tag.size());
+            return true;
+        }
+    }
+    return false;
+}
+
+// A partial-credit weight such as %50% or %-33.3% at the start of an answer.
+bool startsWithWeight(QStringView answer)
+{
+    answer = answer.trimmed();
+    if (!answer.startsWith(QLatin1Char('%')))
+        return false;
+    qsizetype i = 1;
+    if (i < answer.size() && answer[i] == QLatin1Char('-'))
+        ++i;
+    while (i < answer.size() && (answer[i].isDigit() || answer[i] == QLatin1Char('.')))
+        ++i;
+    return i < answer.size() && answer[i] == QLatin1Char('%');
 }
 
 struct Answer
@@ -320,8 +351,7 @@ private:
             Answer answer;
             answer.right = answers[i] == QLatin1Char('=');
             QStringView body = answers.sliced(i + 1, next - i - 1);
-            static const QRegularExpression weight(QStringLiteral("^\\s*%-?[0-9.]*%"));
-            answer.weighted = weight.match(body).hasMatch();
+            answer.weighted = startsWithWeight(body);
             const qsizetype hash = findUnescaped(body, 0, QLatin1Char('#'));
             answer.text = hash < 0 ? body : body.first(hash);
             answer.feedback = hash < 0 ? QStringView() : body.sliced(hash + 1);
@@ -365,7 +395,7 @@ QString escaped(const QString &text)
     for (const QChar c : text) {
         if (c == QLatin1Char('\n'))
             out += QLatin1String("\\n");
-        else if (QStringView(u"~=#{}:\\").contains(c))
+        else if (isEscapable(c) && c != QLatin1Char('%'))
             out += QLatin1Char('\\'), out += c;
         else
             out += c;
