@@ -81,6 +81,11 @@ void TestCsvFormat::constructsAreTaken_data()
                                          << "Planets" << Questions{mars};
     QTest::newRow("short rows") << "question,option 1,option 2,answer,explanation\nQ?,a,b,b\n" << "Planets"
                                 << Questions{{"Q?", {"a", "b"}, "b", {}}};
+    QTest::newRow("the README's example")
+        << "question,option 1,option 2,option 3,answer,explanation,set\n"
+           "\"Which planet, of these, is red?\",Mars,Venus,Jupiter,A,\"Iron oxide, rust.\",Planets\n"
+        << "Planets"
+        << Questions{{"Which planet, of these, is red?", {"Mars", "Venus", "Jupiter"}, "Mars", "Iron oxide, rust."}};
     QTest::newRow("a letter that is an option's text") << "question,option 1,option 2,answer\nGrade?,B,A,A\n"
                                                        << "Planets" << Questions{{"Grade?", {"B", "A"}, "A", {}}};
 }

@@ -91,6 +91,11 @@ void TestGiftFormat::constructsAreTaken_data()
                                                        << SetQuestion{"Is &lt; a sign?", {"yes", "no"}, "yes", {}};
     QTest::newRow("CRLF line ends") << "Sound travels\r\nfastest in {\r\n=steel\r\n~water\r\n~air\r\n}\r\n"
                                     << SetQuestion{"Sound travels fastest in", steelWaterAir, "steel", {}};
+    QTest::newRow("the README's example")
+        << "$CATEGORY: The Solar System\n\n::Q1:: Which planet is closest to the Sun? {\n  =Mercury\n  ~Venus\n"
+           "  ~Mars\n  ####It orbits at about 0.39 times the Earth's distance.\n}\n"
+        << SetQuestion{"Which planet is closest to the Sun?", {"Mercury", "Venus", "Mars"}, "Mercury",
+                       "It orbits at about 0.39 times the Earth's distance."};
     QTest::newRow("arrows among wrong answers are text") << "Which arrow? {=-> ~<-}"
                                                          << SetQuestion{"Which arrow?", {"->", "<-"}, "->", {}};
 }

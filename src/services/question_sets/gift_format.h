@@ -25,9 +25,9 @@
 // {TRUE}, {F}, {FALSE}) as the options "True" and "False"; the missing-word
 // form, where text after the braces makes the blank "_____". The question's
 // name (::Q1::) is read past. Format tags [plain], [markdown] and [moodle]
-// are dropped and the text kept as written; with [html], tags are dropped
-// (<br>, <p>, <div> and <li> become line breaks) and entities such as &amp;
-// decoded. The explanation is the general feedback (####…), or else the right
+// are dropped and the text kept as written; with [html] (before the question,
+// it holds for its answers too), tags are dropped (<br>, <p>, <div> and <li>
+// become line breaks) and entities such as &amp; decoded. The explanation is the general feedback (####…), or else the right
 // answer's own feedback (#…); other feedback is dropped. Escapes: \~ \= \# \{
 // \} \: \% \\ and \n (a line break); any other backslash stays as written. The
 // set's title is the first $CATEGORY (without a leading "$course$/top/").
