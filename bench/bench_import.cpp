@@ -15,7 +15,6 @@
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QLocale>
 #include <QProcess>
 
 #include <algorithm>
@@ -102,9 +101,9 @@ int once(QuestionFile::Format format, int runs)
         if (written.size() != bytes.size())
             return 1;
     }
-    std::printf("| %s | %s | %.1f MB | %.1f / %.1f | %s | %.1f |\n", qPrintable(QuestionFile::formatName(format)),
-                qPrintable(QLocale::c().toString(questionCount)), double(bytes.size()) / 1e6, median(wall),
-                median(cpu),
+    std::printf("| %s | %d | %.1f MB | %.1f / %.1f | %.1f | %s | %.1f |\n", qPrintable(QuestionFile::formatName(format)),
+                questionCount, double(bytes.size()) / 1e6, median(wall), median(cpu),
+                *std::min_element(wall.cbegin(), wall.cend()),
                 peakReset ? qPrintable(QStringLiteral("%1 MB").arg(double(peak - before) / 1024, 0, 'f', 1))
                           : "unknown",
                 median(writeWall));
@@ -124,8 +123,8 @@ int main(int argc, char *argv[])
     }
 
     const QString runs = arguments.size() >= 2 ? arguments.at(1) : QStringLiteral("9");
-    std::printf("| format | questions | file size | read + validate (wall / CPU, ms) | memory added at peak | "
-                "write (ms) |\n|---|---:|---:|---:|---:|---:|\n");
+    std::printf("| format | questions | file size | read + validate, median (wall / CPU, ms) | fastest (wall, ms) | "
+                "memory added at peak | write (wall, ms) |\n|---|---:|---:|---:|---:|---:|---:|\n");
     std::fflush(stdout);
     for (const char *format : {"gift", "csv"}) {
         QProcess child;

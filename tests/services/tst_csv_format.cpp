@@ -86,6 +86,10 @@ void TestCsvFormat::constructsAreTaken_data()
            "\"Which planet, of these, is red?\",Mars,Venus,Jupiter,A,\"Iron oxide, rust.\",Planets\n"
         << "Planets"
         << Questions{{"Which planet, of these, is red?", {"Mars", "Venus", "Jupiter"}, "Mars", "Iron oxide, rust."}};
+    QTest::newRow("a cell starting with U+FEFF keeps it")
+        // (QString's conversion from char * drops a leading U+FEFF too.)
+        << "question,option 1,option 2,answer,set\nQ?,\uFEFFa,b,\uFEFFa,\uFEFFtop\n" << QStringLiteral("\uFEFFtop")
+        << Questions{{"Q?", {QStringLiteral("\uFEFFa"), "b"}, QStringLiteral("\uFEFFa"), {}}};
     QTest::newRow("a letter that is an option's text") << "question,option 1,option 2,answer\nGrade?,B,A,A\n"
                                                        << "Planets" << Questions{{"Grade?", {"B", "A"}, "A", {}}};
 }

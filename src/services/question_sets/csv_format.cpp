@@ -1,5 +1,6 @@
 #include "csv_format.h"
 
+#include "text_decoding.h"
 #include "text_lines.h"
 
 #include <csv.h>
@@ -73,7 +74,7 @@ private:
     static void _onField(void *field, size_t length, void *reader)
     {
         static_cast<RowReader *>(reader)->_fields.append(
-            QString::fromUtf8(static_cast<const char *>(field), qsizetype(length)));
+            TextDecoding::fromUtf8(static_cast<const char *>(field), qsizetype(length)));
     }
 
     static void _onRowEnd(int, void *data)

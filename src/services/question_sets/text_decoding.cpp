@@ -1,5 +1,7 @@
 #include "text_decoding.h"
 
+#include <QStringDecoder>
+
 namespace {
 
 const QString saveAsUtf8 = QStringLiteral("save the file as UTF-8 and import it again");
@@ -100,6 +102,12 @@ qsizetype TextDecoding::firstInvalidUtf8(const QByteArray &bytes, qsizetype from
     return -1;
 }
 
+QString TextDecoding::fromUtf8(const char *data, qsizetype size)
+{
+    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
+    return decoder.decode(QByteArrayView(data, size));
+}
+
 std::optional<QString> TextDecoding::decode(const QByteArray &bytes, ImportProblem &problem)
 {
     std::optional<QString> text;
@@ -123,7 +131,7 @@ std::optional<QString> TextDecoding::decode(const QByteArray &bytes, ImportProbl
                            + saveAsUtf8};
             return std::nullopt;
         }
-        text = QString::fromUtf8(bytes.constData() + start, bytes.size() - start);
+        text = fromUtf8(bytes.constData() + start, bytes.size() - start);
     }
 
     const QString &decoded = *text;

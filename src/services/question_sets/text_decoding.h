@@ -20,4 +20,9 @@ namespace TextDecoding {
 // overlong forms, no surrogates, nothing past U+10FFFF), or -1.
 [[nodiscard]] qsizetype firstInvalidUtf8(const QByteArray &bytes, qsizetype from = 0);
 
+// Well-formed UTF-8 as text, a leading U+FEFF kept: QString::fromUtf8 drops
+// it, which would drop it from the start of a field or of a text after the
+// file's own byte order mark.
+[[nodiscard]] QString fromUtf8(const char *data, qsizetype size);
+
 } // namespace TextDecoding
