@@ -107,30 +107,35 @@ QString plainFromHtml(QStringView html)
 // the blanks around them) become one space, escapes are undone, HTML made plain.
 QString textOf(QStringView raw, bool html = false)
 {
+    raw = raw.trimmed();
     if (!html && !raw.contains(QLatin1Char('\n')) && !raw.contains(QLatin1Char('\\')))
-        return raw.trimmed().toString();
-    QString text;
-    text.reserve(raw.size());
+        return raw.toString();
+    QString text(raw.size(), Qt::Uninitialized);  // never longer than the raw text
+    QChar *const begin = text.data();
+    QChar *out = begin;
     for (qsizetype i = 0; i < raw.size(); ++i) {
         const QChar c = raw[i];
         if (c == QLatin1Char('\n')) {
-            while (!text.isEmpty() && isSpace(text.back()))
-                text.chop(1);
+            while (out > begin && isSpace(out[-1]))
+                --out;
             while (i + 1 < raw.size() && (isSpace(raw[i + 1]) || raw[i + 1] == QLatin1Char('\n')))
                 ++i;
-            text += QLatin1Char(' ');
+            *out++ = QLatin1Char(' ');
         } else if (c == QLatin1Char('\\') && i + 1 < raw.size()) {
             const QChar next = raw[++i];
-            if (next == QLatin1Char('n'))
-                text += QLatin1Char('\n');
-            else if (isEscapable(next))
-                text += next;
-            else
-                text += c, text += next;
+            if (next == QLatin1Char('n')) {
+                *out++ = QLatin1Char('\n');
+            } else if (isEscapable(next)) {
+                *out++ = next;
+            } else {
+                *out++ = c;
+                *out++ = next;
+            }
         } else {
-            text += c;
+            *out++ = c;
         }
     }
+    text.truncate(out - begin);
     if (html)
         text = plainFromHtml(text);
     return text.trimmed();
@@ -330,12 +335,14 @@ private:
             return notTaken(QStringLiteral("a numeric question"));
 
         const qsizetype feedback = findUnescaped(answers, 0, QLatin1Char('#'));
-        const QString truth = (feedback < 0 ? answers : answers.first(feedback)).trimmed().toString().toUpper();
-        if (truth == QLatin1String("T") || truth == QLatin1String("TRUE") || truth == QLatin1String("F")
-            || truth == QLatin1String("FALSE")) {
-            draft.options = {QStringLiteral("True"), QStringLiteral("False")};
-            draft.right = {truth.startsWith(QLatin1Char('T')) ? 0 : 1};
-            return true;
+        const QStringView truth = (feedback < 0 ? answers : answers.first(feedback)).trimmed();
+        for (const auto &[word, right] : {std::pair(QLatin1String("T"), 0), std::pair(QLatin1String("TRUE"), 0),
+                                          std::pair(QLatin1String("F"), 1), std::pair(QLatin1String("FALSE"), 1)}) {
+            if (truth.compare(word, Qt::CaseInsensitive) == 0) {
+                draft.options = {QStringLiteral("True"), QStringLiteral("False")};
+                draft.right = {right};
+                return true;
+            }
         }
 
         if (answers[0] != QLatin1Char('=') && answers[0] != QLatin1Char('~')) {
