@@ -271,8 +271,11 @@ private:
 
 QString field(const QString &text)
 {
-    static const QString needsQuotes = QStringLiteral(",\"\n\r");
-    const bool quoted = std::any_of(text.cbegin(), text.cend(), [](QChar c) { return needsQuotes.contains(c); })
+    const bool quoted = std::any_of(text.cbegin(), text.cend(),
+                                    [](QChar c) {
+                                        return c == QLatin1Char(',') || c == QLatin1Char('"') || c == QLatin1Char('\n')
+                                               || c == QLatin1Char('\r');
+                                    })
                         || text != text.trimmed();
     if (!quoted)
         return text;

@@ -104,6 +104,8 @@ qsizetype TextDecoding::firstInvalidUtf8(const QByteArray &bytes, qsizetype from
 
 QString TextDecoding::fromUtf8(const char *data, qsizetype size)
 {
+    if (!QByteArrayView(data, size).startsWith("\xEF\xBB\xBF"))
+        return QString::fromUtf8(data, size);
     QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
     return decoder.decode(QByteArrayView(data, size));
 }
