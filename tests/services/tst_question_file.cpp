@@ -1,5 +1,6 @@
 #include "question_sets/built_in_subjects.h"
 #include "question_sets/question_file.h"
+#include "question_sets/question_draft.h"
 #include "question_sets/question_file_check.h"
 
 #include <QFile>
@@ -55,6 +56,8 @@ private slots:
     void formatFromNameOrText();
     void samplesReadWhole_data();
     void samplesReadWhole();
+    void manyFaultsAndQuestionsStayBounded_data();
+    void manyFaultsAndQuestionsStayBounded();
     void writtenSetsReadBack_data();
     void writtenSetsReadBack();
     void aQuestionPlaysAsAQuizQuestion();
@@ -179,6 +182,45 @@ void TestQuestionFile::samplesReadWhole()
     QCOMPARE(std::count_if(result.set.questions.cbegin(), result.set.questions.cend(),
                            [](const SetQuestion &q) { return !q.explanation.isEmpty(); }),
              explained);
+}
+
+void TestQuestionFile::manyFaultsAndQuestionsStayBounded_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("questions");
+    QTest::addColumn<QStringList>("lastProblems");
+
+    QTest::newRow("3,000 faulty questions")
+        << QByteArray("Q? {=a ~b}\n\n").append(QByteArray("Note.\n\n").repeated(3000)) << "notes.gift" << 1
+        << QStringList{"line 2001: no answers in { }", "and 2000 more lines not taken, not listed"};
+    QByteArray rows("question,option 1,option 2,answer\n");
+    for (int i = 0; i < DraftSet::maxDrafts + 2; ++i)
+        rows += "Q" + QByteArray::number(i) + ",a,b,a\n";
+    QTest::newRow("two questions more than a file holds")
+        << rows << "many.csv" << int(DraftSet::maxDrafts)
+        << QStringList{"line 50002: a file holds at most 50000 questions; this one and 1 more are not read"};
+    QByteArray columns("question,option 1,option 2,answer");
+    for (int i = 0; i < 1500; ++i)
+        columns += ",note " + QByteArray::number(i);
+    QTest::newRow("1,500 unknown columns")
+        << columns + "\nQ?,a,b,a\n" << "notes.csv" << 1
+        << QStringList{"line 1: the column \"note 999\" is not read", "and 500 more lines not taken, not listed"};
+}
+
+void TestQuestionFile::manyFaultsAndQuestionsStayBounded()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, name);
+    QFETCH(int, questions);
+    QFETCH(QStringList, lastProblems);
+
+    const QuestionFile::Result result = QuestionFile::read(bytes, name);
+    QCOMPARE(result.set.questions.size(), questions);
+    QVERIFY(result.problems.size() <= DraftSet::maxListedProblems + 1);
+    const QStringList found = problemTexts(result).mid(result.problems.size() - lastProblems.size());
+    for (qsizetype i = 0; i < lastProblems.size(); ++i)
+        QVERIFY2(found.at(i).startsWith(lastProblems.at(i)), qPrintable(found.at(i)));
 }
 
 void TestQuestionFile::writtenSetsReadBack_data()

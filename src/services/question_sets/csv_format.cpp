@@ -29,7 +29,7 @@ int isBlank(unsigned char c)
 class RowReader
 {
 public:
-    RowReader(char separator, ImportProblems &problems) : _separator(separator), _problems(problems) { _start(); }
+    RowReader(char separator, DraftSet &set) : _separator(separator), _set(set) { _start(); }
     ~RowReader() { csv_free(&_parser); }
     RowReader(const RowReader &) = delete;
     RowReader &operator=(const RowReader &) = delete;
@@ -49,8 +49,8 @@ public:
             const size_t length = size_t(end - start);
             if (csv_parse(&_parser, data + start, length, &RowReader::_onField, &RowReader::_onRowEnd, this)
                 != length) {
-                _problems.append({_line, QStringLiteral("a stray quote: a field with a quote in it must be "
-                                                        "quoted as a whole, with each quote inside doubled (\"\")")});
+                _set.addProblem(_line, QStringLiteral("a stray quote: a field with a quote in it must be "
+                                                        "quoted as a whole, with each quote inside doubled (\"\")"));
                 csv_free(&_parser);
                 _start();
                 _fields.clear();
@@ -59,7 +59,7 @@ public:
             start = end;
         }
         if (csv_fini(&_parser, &RowReader::_onField, &RowReader::_onRowEnd, this) != 0)
-            _problems.append({_rowStart, QStringLiteral("a quoted field that starts here is not closed")});
+            _set.addProblem(_rowStart, QStringLiteral("a quoted field that starts here is not closed"));
         return std::move(_rows);
     }
 
@@ -88,7 +88,7 @@ private:
 
     csv_parser _parser;
     const char _separator;
-    ImportProblems &_problems;
+    DraftSet &_set;
     QList<Row> _rows;
     QStringList _fields;
     int _line = 0;
@@ -143,9 +143,9 @@ class Reader
 public:
     DraftSet read(QStringView text)
     {
-        const QList<Row> rows = RowReader(separatorOf(firstLine(text)), _set.problems).read(text.toUtf8());
+        const QList<Row> rows = RowReader(separatorOf(firstLine(text)), _set).read(text.toUtf8());
         if (rows.isEmpty()) {
-            _set.problems.append({0, QStringLiteral("no header row; ") + columnList});
+            _set.addProblem(0, QStringLiteral("no header row; ") + columnList);
             return std::move(_set);
         }
         if (!_readHeader(rows.constFirst()))
@@ -176,21 +176,20 @@ private:
 
             if (column == Ignored) {
                 if (!name.isEmpty())
-                    _set.problems.append(
-                        {header.line, QStringLiteral("the column \"%1\" is not read; ").arg(header.fields.at(i).trimmed())
-                                          + columnList});
-            } else if (_columns.contains(column)) {
-                _set.problems.append({header.line, QStringLiteral("the column \"%1\" is there twice")
-                                                       .arg(header.fields.at(i).trimmed())});
+                    _set.addProblem(
+                        header.line, QStringLiteral("the column \"%1\" is not read; ").arg(header.fields.at(i).trimmed())
+                                          + columnList);
+            } else if (std::exchange(_seen[size_t(column)], true)) {
+                _set.addProblem(header.line, QStringLiteral("the column \"%1\" is there twice")
+                                                       .arg(header.fields.at(i).trimmed()));
                 usable = false;
             }
             _columns.append(column);
         }
-        const qsizetype options = std::count_if(_columns.cbegin(), _columns.cend(),
-                                                [](int column) { return column >= FirstOption; });
-        if (!_columns.contains(Question) || !_columns.contains(Answer) || options < 2) {
-            _set.problems.append({header.line, QStringLiteral("the header row needs the columns question, "
-                                                              "answer and two options at least (option 1, option 2)")});
+        const qsizetype options = std::count(_seen.cbegin() + FirstOption, _seen.cend(), true);
+        if (!_seen[Question] || !_seen[Answer] || options < 2) {
+            _set.addProblem(header.line, QStringLiteral("the header row needs the columns question, "
+                                                              "answer and two options at least (option 1, option 2)"));
             usable = false;
         }
         return usable;
@@ -205,9 +204,9 @@ private:
             blank = blank && cell.isEmpty();
             if (i >= _columns.size()) {
                 if (!cell.isEmpty()) {
-                    _set.problems.append({row.line, QStringLiteral("%1 fields, but the header row names %2 columns")
+                    _set.addProblem(row.line, QStringLiteral("%1 fields, but the header row names %2 columns")
                                                         .arg(row.fields.size())
-                                                        .arg(_columns.size())});
+                                                        .arg(_columns.size()));
                     return;
                 }
             } else if (_columns.at(i) != Ignored) {
@@ -222,9 +221,9 @@ private:
             if (_set.title.isEmpty()) {
                 _set.title = set;
             } else if (set != _set.title) {
-                _set.problems.append({row.line, QStringLiteral("belongs to the set \"%1\", but the file's set is "
+                _set.addProblem(row.line, QStringLiteral("belongs to the set \"%1\", but the file's set is "
                                                                "\"%2\"; one file holds one set")
-                                                    .arg(set, _set.title)});
+                                                    .arg(set, _set.title));
                 return;
             }
         }
@@ -248,25 +247,26 @@ private:
         }
         if (draft.right.isEmpty() && answer.size() == 1) {
             const int column = answer[0].toUpper().unicode() - u'A';
-            if (column >= 0 && column < optionColumns && _columns.contains(FirstOption + column)) {
+            if (column >= 0 && column < optionColumns && _seen[size_t(FirstOption + column)]) {
                 if (indexOfColumn[size_t(column)] < 0) {
-                    _set.problems.append({row.line, QStringLiteral("the answer is %1, but option %2 is empty")
+                    _set.addProblem(row.line, QStringLiteral("the answer is %1, but option %2 is empty")
                                                         .arg(answer.toUpper())
-                                                        .arg(column + 1)});
+                                                        .arg(column + 1));
                     return;
                 }
                 draft.right.append(indexOfColumn[size_t(column)]);
             }
         }
         if (draft.right.isEmpty() && !answer.isEmpty()) {
-            _set.problems.append({row.line, QStringLiteral("the answer \"%1\" is none of the options").arg(answer)});
+            _set.addProblem(row.line, QStringLiteral("the answer \"%1\" is none of the options").arg(answer));
             return;
         }
-        _set.drafts.append(std::move(draft));
+        _set.addDraft(std::move(draft));
     }
 
     DraftSet _set;
     QList<int> _columns;  // per field of a row, its Column
+    std::array<bool, FirstOption + optionColumns> _seen{};
 };
 
 QString field(const QString &text)

@@ -254,7 +254,7 @@ private:
         _set.title = (match.hasMatch() ? category.sliced(match.capturedEnd()) : category).toString();
     }
 
-    void _problem(int line, const QString &reason) { _set.problems.append({line, reason}); }
+    void _problem(int line, const QString &reason) { _set.addProblem(line, reason); }
 
     void _readQuestion(const Block &block)
     {
@@ -309,7 +309,7 @@ private:
                                               : draft.text + QLatin1Char(' ') + blank + QLatin1Char(' ') + missingWord;
         }
         if (_readAnswers(text.sliced(open + 1, close - open - 1), block.lineAt(open), html, draft))
-            _set.drafts.append(std::move(draft));
+            _set.addDraft(std::move(draft));
     }
 
     // Fills the draft's options, right answer and explanation; false, with the

@@ -71,6 +71,23 @@ QString fault(const QuestionDraft &draft)
 
 } // namespace
 
+void DraftSet::addDraft(QuestionDraft &&draft)
+{
+    if (drafts.size() < maxDrafts) {
+        drafts.append(std::move(draft));
+    } else if (droppedDrafts++ == 0) {
+        firstDroppedLine = draft.line;
+    }
+}
+
+void DraftSet::addProblem(int line, const QString &reason)
+{
+    if (problems.size() < maxListedProblems)
+        problems.append({line, reason});
+    else
+        ++unlistedProblems;
+}
+
 QString QuestionValidation::normalisedTitle(const QString &title)
 {
     const QString simple = title.simplified();
@@ -84,7 +101,11 @@ QuestionSet QuestionValidation::validate(DraftSet drafts, const QString &fallbac
     if (set.title.isEmpty())
         set.title = normalisedTitle(fallbackTitle);
 
-    problems = std::move(drafts.problems);
+    if (drafts.droppedDrafts > 0)
+        drafts.addProblem(drafts.firstDroppedLine,
+                          QStringLiteral("a file holds at most %1 questions; this one and %2 more are not read")
+                              .arg(DraftSet::maxDrafts)
+                              .arg(drafts.droppedDrafts - 1));
     QHash<QString, int> lineOfText;
     set.questions.reserve(drafts.drafts.size());
     for (QuestionDraft &draft : drafts.drafts) {
@@ -100,14 +121,17 @@ QuestionSet QuestionValidation::validate(DraftSet drafts, const QString &fallbac
                 reason = QStringLiteral("the same question as line %1").arg(*earlier);
         }
         if (!reason.isEmpty()) {
-            problems.append({draft.line, reason});
+            drafts.addProblem(draft.line, reason);
             continue;
         }
         lineOfText.insert(draft.text, draft.line);
         const QString right = draft.options.at(draft.right.constFirst());
         set.questions.append({std::move(draft.text), std::move(draft.options), right, std::move(draft.explanation)});
     }
+    problems = std::move(drafts.problems);
     std::stable_sort(problems.begin(), problems.end(),
                      [](const ImportProblem &a, const ImportProblem &b) { return a.line < b.line; });
+    if (drafts.unlistedProblems > 0)
+        problems.append({0, QStringLiteral("and %1 more lines not taken, not listed").arg(drafts.unlistedProblems)});
     return set;
 }

@@ -20,12 +20,23 @@ struct QuestionDraft
 };
 
 // What a reader made of a file: the title it names (empty when it names none),
-// its drafts in file order, and what it could not read at all.
+// its drafts in file order, and what it could not read at all. Both are
+// bounded, so that no file makes more of them than a person would read: past
+// the limits they are only counted.
 struct DraftSet
 {
+    static constexpr qsizetype maxDrafts = 50'000;  // five times the largest file benchmarked
+    static constexpr qsizetype maxListedProblems = 1'000;
+
     QString title;
     QList<QuestionDraft> drafts;
     ImportProblems problems;
+    qsizetype unlistedProblems = 0;
+    qsizetype droppedDrafts = 0;
+    int firstDroppedLine = 0;
+
+    void addDraft(QuestionDraft &&draft);
+    void addProblem(int line, const QString &reason);
 };
 
 namespace QuestionValidation {
@@ -40,7 +51,8 @@ constexpr int maxOptions = 6;
 
 // The drafts that keep every rule, as questions in file order, with one
 // problem for each draft that does not (at the draft's line), after the
-// reader's own problems; problems come out ordered by line. Texts are
+// reader's own problems; problems come out ordered by line, the count of any
+// more that were not listed last. Texts are
 // normalised first: line breaks become "\n", ends are trimmed. A title that is
 // empty after that becomes `fallbackTitle`.
 [[nodiscard]] QuestionSet validate(DraftSet drafts, const QString &fallbackTitle, ImportProblems &problems);
