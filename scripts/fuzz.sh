@@ -4,8 +4,9 @@
 #
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Builds the fuzz targets of the stored formats with clang (libFuzzer, ASan and
-# UBSan) in ./build-fuzz and runs each for the given seconds (default 60),
+# Builds the fuzz targets of the stored formats and the question-file readers
+# with clang (libFuzzer, ASan and UBSan) in ./build-fuzz and runs each for the
+# given seconds (default 60),
 # starting from its seed corpus and the inputs that once found faults.
 # New corpus entries stay in build-fuzz/corpus; a finding stops the script
 # with the reproducing input in build-fuzz/findings.
@@ -21,7 +22,7 @@ export TZ="${TZ:-Europe/Berlin}"
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
 mkdir -p build-fuzz/findings
-for target in preferences_file stored_attempt saved_run; do
+for target in preferences_file stored_attempt saved_run gift_format aiken_format csv_format; do
   corpus="build-fuzz/corpus/$target"
   log="build-fuzz/$target.log"
   mkdir -p "$corpus"

@@ -15,7 +15,7 @@ packages=(
   qml6-module-qtquick-layouts qml6-module-qtquick-window qml6-module-qtqml-workerscript
   qml6-module-qtqml qml6-module-qtqml-models
   qml6-module-qttest
-  libgl-dev rapidjson-dev
+  libgl-dev rapidjson-dev libcsv-dev
   clang libclang-rt-14-dev tzdata
   fonts-roboto fonts-material-design-icons-iconfont python3-fonttools
   xvfb xauth dbus dbus-x11 at-spi2-core python3-pyatspi

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+// Something in a file that was not taken, at the line of the file where it
+// starts (counted from 1; 0 for the file as a whole), e.g.
+// {12, "two right answers (=); mark one with = and the others with ~"}.
+struct ImportProblem
+{
+    int line = 0;
+    QString reason;
+
+    // "line 12: two right answers …", or the bare reason for the whole file.
+    [[nodiscard]] QString text() const
+    {
+        return line > 0 ? QStringLiteral("line %1: %2").arg(line).arg(reason) : reason;
+    }
+
+    friend bool operator==(const ImportProblem &, const ImportProblem &) = default;
+};
+
+using ImportProblems = QList<ImportProblem>;

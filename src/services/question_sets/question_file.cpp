@@ -1,0 +1,130 @@
+#include "question_file.h"
+
+#include "question_sets/aiken_format.h"
+#include "question_sets/csv_format.h"
+#include "question_sets/gift_format.h"
+#include "question_sets/question_draft.h"
+#include "question_sets/text_decoding.h"
+#include "question_sets/text_lines.h"
+
+#include <QFileInfo>
+
+namespace {
+
+QString baseName(const QString &fileName)
+{
+    return QFileInfo(fileName).completeBaseName();
+}
+
+std::optional<QuestionFile::Format> formatOfName(const QString &fileName)
+{
+    using QuestionFile::Format;
+    const QString suffix = QFileInfo(fileName).suffix().toLower();
+    if (suffix == QLatin1String("gift"))
+        return Format::Gift;
+    if (suffix == QLatin1String("aiken"))
+        return Format::Aiken;
+    if (suffix == QLatin1String("csv") || suffix == QLatin1String("tsv"))
+        return Format::Csv;
+    return std::nullopt;
+}
+
+std::optional<QuestionFile::Format> formatOfText(QStringView text)
+{
+    using QuestionFile::Format;
+    // A GIFT file has no "ANSWER: B" line of its own; an Aiken file may well
+    // have a brace in a question.
+    if (AikenFormat::looksLikeAiken(text))
+        return Format::Aiken;
+    if (CsvFormat::looksLikeCsv(text))
+        return Format::Csv;
+    if (text.contains(QLatin1Char('{')))
+        return Format::Gift;
+    return std::nullopt;
+}
+
+QuestionFile::Result refused(const QString &fileName, ImportProblem problem)
+{
+    QuestionFile::Result result;
+    result.set.title = QuestionValidation::normalisedTitle(baseName(fileName));
+    result.problems.append(std::move(problem));
+    return result;
+}
+
+QuestionFile::Result readAs(const QByteArray &bytes, const QString &fileName,
+                            std::optional<QuestionFile::Format> format)
+{
+    using QuestionFile::Format;
+    if (bytes.size() > QuestionFile::maxBytes)
+        return refused(fileName, QuestionFile::tooLarge(bytes.size()));
+    ImportProblem problem;
+    const std::optional<QString> text = TextDecoding::decode(bytes, problem);
+    if (!text)
+        return refused(fileName, problem);
+    if (TextLines::isBlank(*text))
+        return refused(fileName, {0, QStringLiteral("the file is empty")});
+    if (!format)
+        format = formatOfText(*text);
+    if (!format)
+        return refused(fileName, {0, QStringLiteral("no questions found: this is neither GIFT (Question {=right "
+                                                    "~wrong}), Aiken (A. option … ANSWER: A) nor CSV with a "
+                                                    "header row (question,option 1,option 2,answer)")});
+
+    DraftSet drafts;
+    switch (*format) {
+    case Format::Gift:
+        drafts = GiftFormat::read(*text);
+        break;
+    case Format::Aiken:
+        drafts = AikenFormat::read(*text);
+        break;
+    case Format::Csv:
+        drafts = CsvFormat::read(*text);
+        break;
+    }
+    QuestionFile::Result result;
+    result.format = format;
+    result.set = QuestionValidation::validate(std::move(drafts), baseName(fileName), result.problems);
+    if (result.set.questions.isEmpty() && result.problems.isEmpty())
+        result.problems.append({0, QStringLiteral("no questions found")});
+    return result;
+}
+
+} // namespace
+
+ImportProblem QuestionFile::tooLarge(qint64 bytes)
+{
+    return {0, QStringLiteral("the file is %1 MiB; at most %2 MiB are read")
+                   .arg(double(bytes) / (1024 * 1024), 0, 'f', 1)
+                   .arg(maxBytes / (1024 * 1024))};
+}
+
+QuestionFile::Result QuestionFile::read(const QByteArray &bytes, const QString &fileName)
+{
+    return readAs(bytes, fileName, formatOfName(fileName));
+}
+
+QuestionFile::Result QuestionFile::read(const QByteArray &bytes, const QString &fileName, Format format)
+{
+    return readAs(bytes, fileName, format);
+}
+
+QByteArray QuestionFile::write(const QuestionSet &set, Format format)
+{
+    if (format == Format::Csv)
+        return QByteArray("\xEF\xBB\xBF") + CsvFormat::write(set).toUtf8();
+    return GiftFormat::write(set).toUtf8();
+}
+
+QString QuestionFile::formatName(Format format)
+{
+    switch (format) {
+    case Format::Gift:
+        return QStringLiteral("GIFT");
+    case Format::Aiken:
+        return QStringLiteral("Aiken");
+    case Format::Csv:
+        return QStringLiteral("CSV");
+    }
+    return {};
+}
