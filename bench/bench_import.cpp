@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Brevia developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Times reading a question file of 10,000 questions, as GIFT and as CSV, from
 // its bytes to a validated set (decoding, parsing, validation: QuestionFile::read),
 // and writing it back; and the memory the read adds at its peak.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Brevia developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // How long the event loop stands still while the store saves a large record.
 //
 // The store is seeded with 1,000, 10,000 and 100,000 attempts; each round appends

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Brevia developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Reading a question file as Aiken: see fuzz_question_file.h.
 
 #include "fuzz_question_file.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Brevia developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "question_file_check.h"
 
 #include "question_sets/question_file.h"
