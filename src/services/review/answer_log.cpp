@@ -151,7 +151,7 @@ void readFile(const QString &folder, const QString &name, AnswerLog::Contents &c
             return;
         }
     }
-    const QByteArray data = file.read(AnswerLog::maxFileBytes);
+    const QByteArray data = file.read(std::min(size - file.pos(), AnswerLog::maxFileBytes));
     if (file.error() != QFile::NoError) {
         problem(0, u"not read: "_s + file.errorString());
         return;
@@ -163,6 +163,10 @@ void readFile(const QString &folder, const QString &name, AnswerLog::Contents &c
         const char *newline = static_cast<const char *>(std::memchr(begin, '\n', size_t(end - begin)));
         begin = newline ? newline + 1 : end;
     }
+    // Growing the list as it fills costs more than the parsing (page faults);
+    // a record has at least this many bytes.
+    constexpr qsizetype leastRecordBytes = 100;
+    contents.answers.reserve(contents.answers.size() + qsizetype(end - begin) / leastRecordBytes + 1);
     qint64 lineNumber = 0;
     for (const char *line = begin; line < end;) {
         ++lineNumber;
@@ -259,19 +263,28 @@ QByteArray encode(const LoggedAnswer &answer)
 
 Decoded decode(QByteArrayView line)
 {
-    rapidjson::Document document;
+    // A record is small: its values and the parser's stack fit in buffers on
+    // the stack, so reading a line allocates nothing from the heap.
+    char valueBuffer[2 * maxRecordBytes];
+    char stackBuffer[1024];
+    rapidjson::MemoryPoolAllocator<> values(valueBuffer, sizeof valueBuffer);
+    rapidjson::MemoryPoolAllocator<> stack(stackBuffer, sizeof stackBuffer);
+
+    using Pool = rapidjson::MemoryPoolAllocator<>;
+    rapidjson::GenericDocument<rapidjson::UTF8<>, Pool, Pool> document(&values, sizeof stackBuffer, &stack);
     document.Parse<rapidjson::kParseValidateEncodingFlag>(line.data(), size_t(line.size()));
     if (document.HasParseError())
         return {std::nullopt, u"not JSON"_s};
     if (!document.IsObject())
         return {std::nullopt, u"not a JSON object"_s};
 
-    const auto member = [&](const char *name) -> const rapidjson::Value * {
+    using Value = decltype(document)::ValueType;
+    const auto member = [&](const char *name) -> const Value * {
         const auto found = document.FindMember(name);
         return found == document.MemberEnd() ? nullptr : &found->value;
     };
     LoggedAnswer answer;
-    const rapidjson::Value *at = member("at");
+    const Value *at = member("at");
     if (!at || !at->IsString())
         return {std::nullopt, u"no time \"at\""_s};
     const std::optional<Timestamp> time = parseTime(at->GetString(), qsizetype(at->GetStringLength()));
@@ -279,7 +292,7 @@ Decoded decode(QByteArrayView line)
         return {std::nullopt, u"the time \"at\" is not a UTC time like 2026-12-16T14:05:09.120Z"_s};
     answer.at = *time;
 
-    const rapidjson::Value *question = member("question");
+    const Value *question = member("question");
     const std::optional<QuestionId> id =
         question && question->IsString()
             ? QuestionId::fromHex(QByteArrayView(question->GetString(), qsizetype(question->GetStringLength())))
@@ -288,12 +301,12 @@ Decoded decode(QByteArrayView line)
         return {std::nullopt, u"no question identity of 32 lowercase hex digits"_s};
     answer.question = *id;
 
-    const rapidjson::Value *subject = member("subject");
+    const Value *subject = member("subject");
     if (!subject || !subject->IsString() || subject->GetStringLength() == 0)
         return {std::nullopt, u"no subject"_s};
     answer.subject = QString::fromUtf8(subject->GetString(), qsizetype(subject->GetStringLength()));
 
-    const rapidjson::Value *outcome = member("answer");
+    const Value *outcome = member("answer");
     bool known = false;
     if (outcome && outcome->IsString()) {
         for (const OutcomeName &name : outcomeNames) {
@@ -306,7 +319,7 @@ Decoded decode(QByteArrayView line)
     if (!known)
         return {std::nullopt, u"\"answer\" is not right, wrong, revealed or skipped"_s};
 
-    if (const rapidjson::Value *took = member("ms")) {
+    if (const Value *took = member("ms")) {
         if (!took->IsInt() || took->GetInt() < 0 || took->GetInt() > maxMilliseconds)
             return {std::nullopt, u"\"ms\" is not a whole number from 0 to %1"_s.arg(maxMilliseconds)};
         answer.took = milliseconds(took->GetInt());
