@@ -8,6 +8,7 @@
 #include <QMutex>
 #include <QPromise>
 #include <QRandomGenerator>
+#include <QSet>
 
 #include <rapidjson/document.h>
 
@@ -167,6 +168,7 @@ void readFile(const QString &folder, const QString &name, AnswerLog::Contents &c
     // a record has at least this many bytes.
     constexpr qsizetype leastRecordBytes = 100;
     contents.answers.reserve(contents.answers.size() + qsizetype(end - begin) / leastRecordBytes + 1);
+    QSet<QString> subjects;
     qint64 lineNumber = 0;
     for (const char *line = begin; line < end;) {
         ++lineNumber;
@@ -180,8 +182,15 @@ void readFile(const QString &folder, const QString &name, AnswerLog::Contents &c
             problem(lineNumber, u"longer than %1 bytes, ignored"_s.arg(AnswerRecord::maxRecordBytes));
         } else {
             AnswerRecord::Decoded decoded = AnswerRecord::decode(QByteArrayView(line, length));
-            if (decoded.answer)
+            if (decoded.answer) {
+                // Answers of one subject share one text for its name.
+                const auto known = subjects.constFind(decoded.answer->subject);
+                if (known != subjects.cend())
+                    decoded.answer->subject = *known;
+                else
+                    subjects.insert(decoded.answer->subject);
                 contents.answers.append(std::move(*decoded.answer));
+            }
             else
                 problem(lineNumber, decoded.problem + u", ignored"_s);
         }

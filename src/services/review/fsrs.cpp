@@ -17,15 +17,30 @@ double clampDifficulty(double difficulty)
     return std::clamp(difficulty, minimumDifficulty, maximumDifficulty);
 }
 
-double decay(const Fsrs::Parameters &p)
+// The forgetting curve's constants: DECAY = -w20 and FACTOR = 0.9^(1/DECAY) - 1,
+// chosen so that R(S, S) = 0.9 (stability is the time to 90 % recall); and the
+// interval per day of stability at the desired retention r, (r^(1/DECAY) - 1) / FACTOR.
+struct Curve
 {
-    return -p.w[20];
-}
+    double decay = 0;
+    double retention = 0;
+    double factor = 0;
+    double intervalPerStability = 0;
+};
 
-// Chosen so that R(S, S) = 0.9: stability is the time to 90 % recall.
-double factor(const Fsrs::Parameters &p)
+// pow() is the dearest step of a review, and these only change with the
+// parameters, so they are kept for the last ones seen on this thread.
+const Curve &curve(const Fsrs::Parameters &p)
 {
-    return std::pow(0.9, 1.0 / decay(p)) - 1.0;
+    thread_local Curve kept;
+    const double decay = -p.w[20];
+    if (kept.decay != decay || kept.retention != p.desiredRetention) {
+        kept.decay = decay;
+        kept.retention = p.desiredRetention;
+        kept.factor = std::pow(0.9, 1.0 / decay) - 1.0;
+        kept.intervalPerStability = (std::pow(p.desiredRetention, 1.0 / decay) - 1.0) / kept.factor;
+    }
+    return kept;
 }
 
 int gradeValue(Fsrs::Grade grade)
@@ -115,14 +130,14 @@ MemoryState next(MemoryState state, qint64 elapsedDays, Grade grade, const Param
 double retrievability(double elapsedDays, double stability, const Parameters &parameters)
 {
     const double t = std::max(elapsedDays, 0.0);
-    return std::pow(1.0 + factor(parameters) * t / std::max(stability, minimumStability), decay(parameters));
+    const Curve &c = curve(parameters);
+    return std::pow(1.0 + c.factor * t / std::max(stability, minimumStability), c.decay);
 }
 
 // I(r, S) = S / FACTOR · (r^(1/DECAY) - 1), rounded to whole days.
 int intervalDays(double stability, const Parameters &parameters)
 {
-    const double days =
-        stability / factor(parameters) * (std::pow(parameters.desiredRetention, 1.0 / decay(parameters)) - 1.0);
+    const double days = stability * curve(parameters).intervalPerStability;
     const int maximum = std::max(parameters.maximumInterval, 1);
     if (!(days < double(maximum))) // also NaN
         return maximum;

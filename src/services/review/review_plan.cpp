@@ -28,8 +28,9 @@ Questions build(const QList<LoggedAnswer> &answers, const QTimeZone &zone, const
     for (const LoggedAnswer &answer : answers)
         inOrder.push_back(&answer);
     // One device's file is in time order already; several are merged here.
-    std::stable_sort(inOrder.begin(), inOrder.end(),
-                     [](const LoggedAnswer *a, const LoggedAnswer *b) { return a->at < b->at; });
+    const auto earlier = [](const LoggedAnswer *a, const LoggedAnswer *b) { return a->at < b->at; };
+    if (!std::is_sorted(inOrder.begin(), inOrder.end(), earlier))
+        std::stable_sort(inOrder.begin(), inOrder.end(), earlier);
 
     Questions questions;
     questions.reserve(qsizetype(answers.size() / 8 + 1));
@@ -60,7 +61,8 @@ Questions build(const QList<LoggedAnswer> &answers, const QTimeZone &zone, const
         }
         QuestionRecord &record = found.value();
         record.card = Fsrs::review(record.card, day, grade, parameters);
-        record.subject = answer->subject;
+        if (record.subject != answer->subject)
+            record.subject = answer->subject;
         ++record.answers;
         if (grade == Fsrs::Grade::Again) {
             ++record.misses;
