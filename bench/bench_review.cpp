@@ -175,10 +175,12 @@ int main(int argc, char *argv[])
     std::printf("%lld questions due today; most missed: %d times\n\n", qint64(due.size()),
                 missed.isEmpty() ? 0 : missed.first().misses);
     std::printf("Medians of %d runs, wall clock / CPU time, in ms:\n\n", runs);
-    std::printf("| read the log | build the schedules | due list | figures, %d subjects | most missed | due list from the log | figures and most missed from the log |\n",
+    std::printf("| read the log | fold into schedules | due list | figures, %d subjects | most missed "
+                "| due list from the log | figures and most missed from the log |\n",
                 subjectCount);
     std::printf("|---:|---:|---:|---:|---:|---:|---:|\n");
-    std::printf("| %.2f / %.2f | %.2f / %.2f | %.3f / %.3f | %.3f / %.3f | %.3f / %.3f | %.2f / %.2f | %.2f / %.2f |\n\n",
+    std::printf("| %.2f / %.2f | %.2f / %.2f | %.3f / %.3f | %.3f / %.3f | %.3f / %.3f | %.2f / %.2f "
+                "| %.2f / %.2f |\n\n",
                 read.wall, read.cpu, build.wall, build.cpu, dueList.wall, dueList.cpu, subjectFigures.wall,
                 subjectFigures.cpu, mostMissed.wall, mostMissed.cpu, dueFromLog.wall, dueFromLog.cpu,
                 figuresFromLog.wall, figuresFromLog.cpu);

@@ -125,7 +125,8 @@ void TestAnswerLog::decodesWhatItEncodes_data()
     QTest::addRow("right") << answer(1, AnswerOutcome::Right, at);
     QTest::addRow("wrong, with a duration") << answer(2, AnswerOutcome::Wrong, at, u"Physics"_s, milliseconds(1));
     QTest::addRow("revealed") << answer(3, AnswerOutcome::Revealed, at);
-    QTest::addRow("skipped, at the first instant of a leap day") << answer(4, AnswerOutcome::Skipped, utc(2028, 2, 29, 0, 0, 0));
+    QTest::addRow("skipped, at the first instant of a leap day")
+        << answer(4, AnswerOutcome::Skipped, utc(2028, 2, 29, 0, 0, 0));
     QTest::addRow("a set name with quotes, backslash, newline, tab and non-Latin letters")
         << answer(5, AnswerOutcome::Right, at, u"Set \"A\" \\ 1\n\t\u0938\u0902\u0938\u094d\u0915\u0943\u0924"_s);
 }
@@ -161,14 +162,17 @@ void TestAnswerLog::decodeIsStrict_data()
     QTest::addRow("February 30th") << with("2026-02-30T14:05:09.120Z", R"("answer":"right")") << false;
     QTest::addRow("hour 24") << with("2026-12-16T24:05:09.120Z", R"("answer":"right")") << false;
     QTest::addRow("uppercase identity")
-        << QByteArray(R"({"at":"2026-12-16T14:05:09.120Z","question":"5F111111111111111111111111111111","subject":"P","answer":"right"})")
+        << QByteArray(R"({"at":"2026-12-16T14:05:09.120Z","question":"5F111111111111111111111111111111",)"
+                      R"("subject":"P","answer":"right"})")
         << false;
     QTest::addRow("identity of 31 digits")
-        << QByteArray(R"({"at":"2026-12-16T14:05:09.120Z","question":"5f11111111111111111111111111111","subject":"P","answer":"right"})")
+        << QByteArray(R"({"at":"2026-12-16T14:05:09.120Z","question":"5f11111111111111111111111111111",)"
+                      R"("subject":"P","answer":"right"})")
         << false;
     QTest::addRow("empty subject")
         << QByteArray(R"({"at":"2026-12-16T14:05:09.120Z",)" + id + R"(,"subject":"","answer":"right"})") << false;
     QTest::addRow("unknown answer") << with(at, R"("answer":"maybe")") << false;
+    QTest::addRow("a known answer and more after a NUL") << with(at, R"("answer":"right\u0000ly")") << false;
     QTest::addRow("ms negative") << with(at, R"("answer":"right","ms":-1)") << false;
     QTest::addRow("ms not whole") << with(at, R"("answer":"right","ms":1.5)") << false;
     QTest::addRow("ms over a day") << with(at, R"("answer":"right","ms":86400001)") << false;

@@ -47,7 +47,8 @@ void TestQuestionIdentity::keepsOrChangesIdentity_data()
     question = sample();
     question.options[3] = u"Ampere"_s;
     QTest::addRow("an option replaced: a new question") << physics << sample() << physics << question << false;
-    QTest::addRow("the same question in another subject or set") << physics << sample() << u"Science"_s << sample() << false;
+    QTest::addRow("the same question in another subject or set")
+        << physics << sample() << u"Science"_s << sample() << false;
 
     // A set imported again from a file whose editor wrote é as e + U+0301.
     QuizQuestion composed{u"Caf\u00e9?"_s, {u"a"_s, u"b"_s, u"c"_s, u"d"_s}, u"a"_s};
@@ -57,7 +58,8 @@ void TestQuestionIdentity::keepsOrChangesIdentity_data()
     // Fields do not run into each other: "Physics" + "What…" is not "Physic" + "sWhat…".
     question = sample();
     question.question = u"s"_s + question.question;
-    QTest::addRow("text moved from the subject to the question") << physics << sample() << u"Physic"_s << question << false;
+    QTest::addRow("text moved from the subject to the question")
+        << physics << sample() << u"Physic"_s << question << false;
 }
 
 void TestQuestionIdentity::keepsOrChangesIdentity()

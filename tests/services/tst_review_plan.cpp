@@ -161,7 +161,8 @@ void TestReviewPlan::subjectFigures()
     QFETCH(Script, script);
     QFETCH(ReviewPlan::SubjectFigures, figures);
     const ReviewPlan::Questions questions = ReviewPlan::build(answers(script), berlin);
-    const ReviewPlan::SubjectFigures actual = ReviewPlan::subjectFigures(questions, {id(1), id(2), id(3), id(4)}, today());
+    const ReviewPlan::SubjectFigures actual =
+        ReviewPlan::subjectFigures(questions, {id(1), id(2), id(3), id(4)}, today());
     QCOMPARE(actual.known, figures.known);
     QCOMPARE(actual.due, figures.due);
     QCOMPARE(actual.neverAnswered, figures.neverAnswered);
@@ -173,7 +174,8 @@ void TestReviewPlan::mostMissed_data()
     QTest::addColumn<QList<int>>("questions");
     QTest::addColumn<QList<int>>("misses");
 
-    QTest::addRow("right answers are no misses") << Script{{1, right, 3}, {1, right, 1}} << QList<int>{} << QList<int>{};
+    QTest::addRow("right answers are no misses")
+        << Script{{1, right, 3}, {1, right, 1}} << QList<int>{} << QList<int>{};
     QTest::addRow("wrong, revealed and skipped all count")
         << Script{{1, wrong, 3}, {1, revealed, 2}, {1, skipped, 1}, {2, wrong, 1}} << QList<int>{1, 2}
         << QList<int>{3, 1};

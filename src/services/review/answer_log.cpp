@@ -130,7 +130,7 @@ bool isDeviceFileName(const QString &name)
     if (!name.startsWith(fileNamePrefix) || !name.endsWith(fileNameSuffix))
         return false;
     const QString id = name.sliced(fileNamePrefix.size(), name.size() - fileNamePrefix.size() - fileNameSuffix.size());
-    return QuestionId::fromHex(id.toLatin1()).has_value() && id.size() == 32;
+    return QuestionId::fromHex(id.toLatin1()).has_value();
 }
 
 // Reads one device file's records into `contents`.
@@ -319,7 +319,8 @@ Decoded decode(QByteArrayView line)
     bool known = false;
     if (outcome && outcome->IsString()) {
         for (const OutcomeName &name : outcomeNames) {
-            if (std::strcmp(outcome->GetString(), name.name) == 0) {
+            if (outcome->GetStringLength() == std::strlen(name.name)
+                && std::strcmp(outcome->GetString(), name.name) == 0) {
                 answer.outcome = name.outcome;
                 known = true;
             }
@@ -460,7 +461,8 @@ AnswerLog::Contents AnswerLog::read(const QString &folder)
             names.append(name);
     }
     if (names.size() > maxFiles) {
-        contents.problems.append({QString(), 0, u"%1 device files, only the first %2 read"_s.arg(names.size()).arg(maxFiles)});
+        const QString what = u"%1 device files, only the first %2 read"_s.arg(names.size()).arg(maxFiles);
+        contents.problems.append({QString(), 0, what});
         names.resize(maxFiles);
     }
     for (const QString &name : std::as_const(names))

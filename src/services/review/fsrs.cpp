@@ -147,12 +147,16 @@ int intervalDays(double stability, const Parameters &parameters)
 Day localDay(Timestamp instant, const QTimeZone &zone)
 {
     const qint64 msecs = std::chrono::floor<std::chrono::milliseconds>(instant).time_since_epoch().count();
-    return QDateTime::fromMSecsSinceEpoch(msecs, zone).date().toJulianDay();
+    // An unknown zone is the system's local time, as for the stored timestamps.
+    const QDateTime local = zone.isValid() ? QDateTime::fromMSecsSinceEpoch(msecs, zone)
+                                           : QDateTime::fromMSecsSinceEpoch(msecs, Qt::LocalTime);
+    return local.date().toJulianDay();
 }
 
 Timestamp startOfDay(Day day, const QTimeZone &zone)
 {
-    const qint64 msecs = QDate::fromJulianDay(day).startOfDay(zone).toMSecsSinceEpoch();
+    const QDate date = QDate::fromJulianDay(day);
+    const qint64 msecs = (zone.isValid() ? date.startOfDay(zone) : date.startOfDay(Qt::LocalTime)).toMSecsSinceEpoch();
     return Timestamp(std::chrono::microseconds(msecs * microsecondsPerMillisecond));
 }
 
