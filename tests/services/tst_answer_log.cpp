@@ -1,3 +1,4 @@
+#include "captured_output.h"
 #include "review/answer_log.h"
 #include "test_support.h"
 
@@ -100,6 +101,8 @@ private slots:
     void keepsOneDeviceIdPerInstallation();
     void readsPastDamage_data();
     void readsPastDamage();
+    void reportsEachProblemOnce();
+    void loadsAfterTheAnswersHandedIn();
     void endsATornRecordBeforeAppending();
     void readsDeviceFilesTogether();
     void restrictsFilesWhateverTheUmask_data();
@@ -289,6 +292,36 @@ void TestAnswerLog::readsPastDamage()
     QCOMPARE(::problemLines(found), problemLines);
     for (const AnswerLog::Problem &problem : found.problems)
         QCOMPARE(problem.file, deviceFileName(deviceA));
+}
+
+void TestAnswerLog::reportsEachProblemOnce()
+{
+    QTemporaryDir root;
+    QVERIFY(root.isValid());
+    QVERIFY(TestSupport::writeFile(root.filePath(u"answers/"_s + deviceFileName(deviceA)),
+                                   record(1) + "garbage\n" + record(2) + record(3).left(30)));
+    const AnswerLog::Contents contents = AnswerLog::read(root.filePath(u"answers"_s));
+    CapturedOutput output;
+    AnswerLog::report(contents.problems);
+    const QString file = deviceFileName(deviceA);
+    QCOMPARE(output.lines(),
+             QStringList({u"Answer log %1, line 2: not JSON, ignored"_s.arg(file),
+                          u"Answer log %1, line 4: the last record is torn (cut off while written) and ignored"_s.arg(
+                              file)}));
+}
+
+void TestAnswerLog::loadsAfterTheAnswersHandedIn()
+{
+    QTemporaryDir root;
+    QVERIFY(root.isValid());
+    StillClock clock;
+    AnswerLog log(location(root), clock.clock());
+    for (unsigned char question = 1; question <= 20; ++question)
+        log.append(id(question), u"Physics"_s, AnswerOutcome::Right);
+    const QFuture<AnswerLog::Contents> loaded = log.load();
+    QVERIFY(waitFor(loaded));
+    QCOMPARE(loaded.result().answers.size(), 20);
+    QCOMPARE(loaded.result().answers.last().question, id(20));
 }
 
 void TestAnswerLog::endsATornRecordBeforeAppending()

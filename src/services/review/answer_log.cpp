@@ -190,9 +190,9 @@ void readFile(const QString &folder, const QString &name, AnswerLog::Contents &c
                 else
                     subjects.insert(decoded.answer->subject);
                 contents.answers.append(std::move(*decoded.answer));
-            }
-            else
+            } else {
                 problem(lineNumber, decoded.problem + u", ignored"_s);
+            }
         }
         line = newline + 1;
     }
