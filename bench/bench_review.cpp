@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Brevia developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Times the review's computations over a log of 50,000 first answers to 500
 // questions (10 subjects or sets of 50), spread over a year: reading the log,
 // folding it into each question's schedule, the due list, the per-subject
