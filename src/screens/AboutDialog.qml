@@ -58,13 +58,13 @@ AppDialog {
                 spacing: 12
 
                 component Line: Label {
-                    width: parent ? parent.width : implicitWidth
+                    width: parent ? parent.width : 0
                     wrapMode: Text.Wrap
                     Accessible.role: Accessible.StaticText
                     Accessible.name: text
                 }
                 component Heading: Label {
-                    width: parent ? parent.width : implicitWidth
+                    width: parent ? parent.width : 0
                     topPadding: 4
                     font.pixelSize: 14
                     font.weight: Font.Medium
