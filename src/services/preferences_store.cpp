@@ -200,6 +200,9 @@ void PreferencesStore::_finishLoad(Loaded loaded)
         return;
     }
     state.store = new PreferencesStore(loaded.filePath, std::move(loaded.entries), loaded.refusal);
+    // Said at once when saving is known to be impossible, not first at a save.
+    if (loaded.refusal.isEmpty() && state.gate)
+        state.store->_setSaveProblem(state.gate());
     if (!loaded.refusal.isEmpty()) {
         state.store->_setSaveProblem(loaded.refusal);
     } else if (loaded.saveNow) {

@@ -202,12 +202,15 @@ void TestPreferencesStore::refusedSavesKeepTheFileAndSayWhy()
     PreferencesStore::setSaveGate([&refusal] { return refusal; });
     PreferencesStore *store = obtainStore();
     QVERIFY(store);
+    // Known from the start, before anything is written.
+    QCOMPARE(store->saveProblem(), refusal);
+    QVERIFY(!store->hasUnsavedChanges());
     QSignalSpy problem(store, &PreferencesStore::saveProblemChanged);
     QFuture<void> write = store->setBool("is_dark_mode", true);
     QVERIFY(waitFor(write));
     QVERIFY_THROWS_EXCEPTION(PreferencesWriteError, write.waitForFinished());
     QCOMPARE(store->saveProblem(), refusal);
-    QCOMPARE(problem.count(), 1);
+    QVERIFY(store->hasUnsavedChanges());
     QCOMPARE(TestSupport::readStoreFile().value("is_dark_mode"), QJsonValue(false));
 
     // Once the gate opens, a retry saves what was kept.
@@ -216,7 +219,7 @@ void TestPreferencesStore::refusedSavesKeepTheFileAndSayWhy()
     QVERIFY(QTest::qWaitFor([store] { return !store->hasUnsavedChanges(); }, 5000));
     PreferencesStore::setSaveGate({});
     QCOMPARE(store->saveProblem(), QString());
-    QCOMPARE(problem.count(), 2);
+    QCOMPARE(problem.count(), 1);
     QCOMPARE(TestSupport::readStoreFile().value("is_dark_mode"), QJsonValue(true));
 }
 
