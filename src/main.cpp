@@ -56,7 +56,10 @@ int main(int argc, char *argv[])
         StaleSaveFiles::removeBeside(PreferencesStore::defaultFilePath());
     // A logout, shutdown or `kill` ends the application as closing its window does.
     TerminationSignals termination;
-    QObject::connect(&termination, &TerminationSignals::terminationRequested, &app, &QCoreApplication::quit);
+    // exit(), not quit(): a window may refuse to close (it asks when results are
+    // unsaved), but a logout is not to be refused. The open quiz is saved on the
+    // way out all the same (aboutToQuit).
+    QObject::connect(&termination, &TerminationSignals::terminationRequested, &app, [] { QCoreApplication::exit(0); });
 
     AppSetup::configure();
 

@@ -77,6 +77,13 @@ QString backupPath(const QString &stem)
     return backup;
 }
 
+QString cannotSaveLine(const QString &filePath, const QString &reason)
+{
+    return QStringLiteral("Brevia cannot save its data in %1: %2. What changes stays in memory and is saved once "
+                          "that works.")
+        .arg(filePath.isEmpty() ? QStringLiteral("a file") : filePath, reason);
+}
+
 template<typename T>
 std::optional<T> typedValue(const QHash<QString, PreferencesStore::Value> &entries, const QString &key,
                             const char *typeName)
@@ -201,10 +208,10 @@ void PreferencesStore::_finishLoad(Loaded loaded)
     }
     state.store = new PreferencesStore(loaded.filePath, std::move(loaded.entries), loaded.refusal);
     // Said at once when saving is known to be impossible, not first at a save.
-    if (loaded.refusal.isEmpty() && state.gate)
-        state.store->_setSaveProblem(state.gate());
-    if (!loaded.refusal.isEmpty()) {
-        state.store->_setSaveProblem(loaded.refusal);
+    const QString refusal = !loaded.refusal.isEmpty() ? loaded.refusal : state.gate ? state.gate() : QString();
+    if (!refusal.isEmpty()) {
+        Console::writeLine(cannotSaveLine(loaded.filePath, refusal));
+        state.store->_setSaveProblem(refusal);
     } else if (loaded.saveNow) {
         state.store->_scheduleSave(); // so that the next start does not set the same value aside again
     }
@@ -446,9 +453,7 @@ void PreferencesStore::_saved(std::vector<QPromise<void>> &batch, const QString 
         _setUnsavedChanges(false);
     } else {
         if (_saveProblem != error)
-            Console::writeLine(QStringLiteral("Brevia cannot save its data in %1: %2. What changes stays in memory "
-                                              "and is saved once that works.")
-                                   .arg(_filePath.isEmpty() ? QStringLiteral("a file") : _filePath, error));
+            Console::writeLine(cannotSaveLine(_filePath, error));
         _setSaveProblem(error);
         _setUnsavedChanges(true);
         if (_refusal.isEmpty())
