@@ -54,6 +54,8 @@ private slots:
     void decodeIsStrict_data();
     void decodeIsStrict();
     void decodeIgnoresExtraMembersAndTheirOrder();
+    void numbersBeyondADoubleInExtraMembersAreIgnored_data();
+    void numbersBeyondADoubleInExtraMembersAreIgnored();
     void loneSurrogateEscapesReadAsReplacementCharacters();
     void localTimesReadBackInEveryZone_data();
     void localTimesReadBackInEveryZone();
@@ -203,6 +205,9 @@ void TestProgressService::decodeIsStrict_data()
     QTest::addRow("score 2.5e1") << R"({"subject":"Physics","score":2.5e1,"totalQuestions":30,"timestamp":"2025-01-31T14:05:09.120","timeSpent":312})";
     QTest::addRow("score as text") << R"({"subject":"Physics","score":"25","totalQuestions":30,"timestamp":"2025-01-31T14:05:09.120","timeSpent":312})";
     QTest::addRow("score beyond 64 bits") << R"({"subject":"Physics","score":9223372036854775808,"totalQuestions":30,"timestamp":"2025-01-31T14:05:09.120","timeSpent":312})";
+    QTest::addRow("score 1e400") << R"({"subject":"Physics","score":1e400,"totalQuestions":30,"timestamp":"2025-01-31T14:05:09.120","timeSpent":312})";
+    QTest::addRow("score of 400 digits") << R"({"subject":"Physics","score":)" + QString(400, u'9')
+                                                + R"(,"totalQuestions":30,"timestamp":"2025-01-31T14:05:09.120","timeSpent":312})";
     QTest::addRow("total null") << R"({"subject":"Physics","score":25,"totalQuestions":null,"timestamp":"2025-01-31T14:05:09.120","timeSpent":312})";
     QTest::addRow("time spent 312.7") << R"({"subject":"Physics","score":25,"totalQuestions":30,"timestamp":"2025-01-31T14:05:09.120","timeSpent":312.7})";
     QTest::addRow("subject a number") << R"({"subject":7,"score":25,"totalQuestions":30,"timestamp":"2025-01-31T14:05:09.120","timeSpent":312})";
@@ -230,6 +235,26 @@ void TestProgressService::decodeIgnoresExtraMembersAndTheirOrder()
 {
     const QString text =
         R"({"timeSpent":312,"extra":{"nested":[1,2.5,"x"]},"timestamp":"2025-01-31T14:05:09.120","totalQuestions":30,"score":25,"subject":"Physics","more":null})";
+    QCOMPARE(StoredAttempt::decode(text),
+             attempt("Physics", 25, 30, utc(2025, 1, 31, 8, 35, 9, 120000), seconds(312)));
+}
+
+void TestProgressService::numbersBeyondADoubleInExtraMembersAreIgnored_data()
+{
+    QTest::addColumn<QString>("number");
+    QTest::addRow("1e400") << "1e400";
+    QTest::addRow("0e400") << "0e400";
+    QTest::addRow("-1.5E+999") << "-1.5E+999";
+    QTest::addRow("400 digits") << QString(400, u'9');
+    QTest::addRow("in a list") << "[1e400,{\"x\":0e999}]";
+}
+
+void TestProgressService::numbersBeyondADoubleInExtraMembersAreIgnored()
+{
+    QFETCH(QString, number);
+    const QString text =
+        R"({"subject":"Physics","newer":)" + number
+        + R"(,"score":25,"totalQuestions":30,"timestamp":"2025-01-31T14:05:09.120","timeSpent":312})";
     QCOMPARE(StoredAttempt::decode(text),
              attempt("Physics", 25, 30, utc(2025, 1, 31, 8, 35, 9, 120000), seconds(312)));
 }
