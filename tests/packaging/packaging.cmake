@@ -35,8 +35,12 @@ add_test(NAME wayland_start
     COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/wayland_start.sh ${CMAKE_BINARY_DIR} ${PROJECT_SOURCE_DIR}/tests/acceptance)
 set_tests_properties(wayland_start PROPERTIES TIMEOUT 900)
 
-add_test(NAME debian_package
-    COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/debian_package.sh ${CMAKE_BINARY_DIR} ${PROJECT_VERSION} --
-        ${CMAKE_COMMAND} -DSCANNER=${QMLIMPORTSCANNER} -DQML_SOURCE_DIR=${PROJECT_SOURCE_DIR}/src
-        -DQT_QML_DIR=${BREVIA_QT_QML_DIR} -P ${PROJECT_SOURCE_DIR}/packaging/qml_packages.cmake)
-set_tests_properties(debian_package PROPERTIES TIMEOUT 300)
+# Only a release build makes the package that is shipped: a sanitizer build's
+# program needs the sanitizer runtime and is built without Debian's hardening flags.
+if(NOT BREVIA_SANITIZE)
+    add_test(NAME debian_package
+        COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/debian_package.sh ${CMAKE_BINARY_DIR} ${PROJECT_VERSION} --
+            ${CMAKE_COMMAND} -DSCANNER=${QMLIMPORTSCANNER} -DQML_SOURCE_DIR=${PROJECT_SOURCE_DIR}/src
+            -DQT_QML_DIR=${BREVIA_QT_QML_DIR} -P ${PROJECT_SOURCE_DIR}/packaging/qml_packages.cmake)
+    set_tests_properties(debian_package PROPERTIES TIMEOUT 300)
+endif()
