@@ -84,46 +84,55 @@ QString fillTemporary(int fd, const Writer &write)
 
 } // namespace
 
-QString replace(const QString &path, const Writer &write)
+namespace {
+
+// The new bytes in a synced temporary beside path. Returns why it failed, or an
+// empty string with the temporary's path set.
+QString writeTemporary(const QString &path, const Writer &write, QString &temporary)
 {
-    const QString folder = QFileInfo(path).absolutePath();
-    if (QString error = makeFolder(folder); !error.isEmpty())
+    if (QString error = makeFolder(QFileInfo(path).absolutePath()); !error.isEmpty())
         return error;
-    QString temporary;
     const int fd = openTemporary(path, temporary);
     if (fd < 0)
         return systemError(errno);
     QString failure = fillTemporary(fd, write);
-    if (failure.isEmpty() && ::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(path).constData()) != 0)
-        failure = systemError(errno);
-    if (!failure.isEmpty()) {
+    if (!failure.isEmpty())
+        ::unlink(QFile::encodeName(temporary).constData());
+    return failure;
+}
+
+} // namespace
+
+QString replace(const QString &path, const Writer &write)
+{
+    QString temporary;
+    if (QString failure = writeTemporary(path, write, temporary); !failure.isEmpty())
+        return failure;
+    if (::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(path).constData()) != 0) {
+        const QString failure = systemError(errno);
         ::unlink(QFile::encodeName(temporary).constData());
         return failure;
     }
-    syncFolder(folder);
+    syncFolder(QFileInfo(path).absolutePath());
     return {};
 }
 
 QString create(const QString &path, const QByteArray &contents)
 {
-    const QString folder = QFileInfo(path).absolutePath();
-    if (QString error = makeFolder(folder); !error.isEmpty())
-        return error;
     QString temporary;
-    const int fd = openTemporary(path, temporary);
-    if (fd < 0)
-        return systemError(errno);
-    QString failure = fillTemporary(fd, [&contents](QIODevice &device) {
-        return device.write(contents) == contents.size();
-    });
+    const QString failure = writeTemporary(
+        path, [&contents](QIODevice &device) { return device.write(contents) == contents.size(); }, temporary);
+    if (!failure.isEmpty())
+        return failure;
     // link() rather than rename(): it fails instead of replacing a file that
     // appeared under the name meanwhile.
-    if (failure.isEmpty() && ::link(QFile::encodeName(temporary).constData(), QFile::encodeName(path).constData()) != 0)
-        failure = systemError(errno);
+    const bool linked =
+        ::link(QFile::encodeName(temporary).constData(), QFile::encodeName(path).constData()) == 0;
+    const QString linkFailure = linked ? QString() : systemError(errno);
     ::unlink(QFile::encodeName(temporary).constData());
-    if (failure.isEmpty())
-        syncFolder(folder);
-    return failure;
+    if (linked)
+        syncFolder(QFileInfo(path).absolutePath());
+    return linkFailure;
 }
 
 QString makeFolder(const QString &path)

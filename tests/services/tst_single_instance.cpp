@@ -56,6 +56,16 @@ QString storeFolder()
     return QFileInfo(PreferencesStore::defaultFilePath()).absolutePath();
 }
 
+// Claims with standard output captured, and hands back what was written; a
+// failed comparison inside the capture would not be seen.
+SingleInstance::Claim claimQuietly(SingleInstance &instance, QStringList &lines)
+{
+    CapturedOutput output;
+    const SingleInstance::Claim claim = instance.claim();
+    lines = output.lines();
+    return claim;
+}
+
 } // namespace
 
 class TestSingleInstance : public QObject
@@ -176,13 +186,8 @@ void TestSingleInstance::leftoverLockFilesLockNothing()
     StoreLock probe(PreferencesStore::defaultFilePath());
     QVERIFY(TestSupport::writeFile(probe.lockFilePath(), contents));
     SingleInstance instance;
-    SingleInstance::Claim claim;
     QStringList lines;
-    {
-        CapturedOutput output;
-        claim = instance.claim();
-        lines = output.lines();
-    }
+    const SingleInstance::Claim claim = claimQuietly(instance, lines);
     QCOMPARE(claim, SingleInstance::Claim::First);
     QCOMPARE(instance.mayWrite(), QString());
     QCOMPARE(lines, QStringList());
@@ -196,13 +201,8 @@ void TestSingleInstance::holderThatDoesNotAnswerLeavesAWindowThatDoesNotWrite()
     QCOMPARE(::kill(pid_t(child.processId()), SIGSTOP), 0);
 
     SingleInstance later;
-    SingleInstance::Claim claim;
     QStringList lines;
-    {
-        CapturedOutput output;
-        claim = later.claim();
-        lines = output.lines();
-    }
+    const SingleInstance::Claim claim = claimQuietly(later, lines);
     QCOMPARE(claim, SingleInstance::Claim::ReadOnly);
     QVERIFY2(later.mayWrite().contains(QString::number(child.processId())), qPrintable(later.mayWrite()));
     // It was not handed over, so it does not say so.
