@@ -110,7 +110,7 @@ void CoursesScreenState::componentComplete()
     _controller->setEndValue(1.0);
     _controller->setDuration(entranceDurationMs);
     connect(_controller, &QVariantAnimation::valueChanged, this,
-            [this](const QVariant &value) { _setProgress(value.toDouble()); });
+            [this](const QVariant &value) { _setEntranceProgress(value.toDouble()); });
     if (!_entranceHeld)
         _startEntrance();
 }
@@ -132,10 +132,10 @@ void CoursesScreenState::_startEntrance()
         _controller->start();
 }
 
-void CoursesScreenState::_setProgress(double progress)
+void CoursesScreenState::_setEntranceProgress(double progress)
 {
-    if (progress == _progress)
+    if (progress == _entranceProgress)
         return;
-    _progress = progress;
-    Q_EMIT progressChanged();
+    _entranceProgress = progress;
+    Q_EMIT entranceProgressChanged();
 }

@@ -37,7 +37,7 @@ class CoursesScreenState : public QObject, public QQmlParserStatus
     Q_PROPERTY(QVariantList subjects READ subjects CONSTANT)
     Q_PROPERTY(int subjectCount READ subjectCount CONSTANT)
     // The entrance driver's value: 0 until it starts, then linearly to 1 over 800 ms.
-    Q_PROPERTY(double progress READ progress NOTIFY progressChanged)
+    Q_PROPERTY(double entranceProgress READ entranceProgress NOTIFY entranceProgressChanged)
     // Keeps the entrance from starting, as while the screen is built out of
     // sight; has no effect once it has started.
     Q_PROPERTY(bool entranceHeld READ entranceHeld WRITE setEntranceHeld NOTIFY entranceHeldChanged)
@@ -54,7 +54,7 @@ public:
 
     [[nodiscard]] QVariantList subjects() const;
     [[nodiscard]] int subjectCount() const { return int(_subjects.size()); }
-    [[nodiscard]] double progress() const { return _progress; }
+    [[nodiscard]] double entranceProgress() const { return _entranceProgress; }
     [[nodiscard]] bool entranceHeld() const { return _entranceHeld; }
     void setEntranceHeld(bool held);
 
@@ -80,15 +80,15 @@ public:
     void componentComplete() override;
 
 Q_SIGNALS:
-    void progressChanged();
+    void entranceProgressChanged();
     void entranceHeldChanged();
 
 private:
-    void _setProgress(double progress);
+    void _setEntranceProgress(double progress);
     void _startEntrance();
 
     QList<SubjectEntry> _subjects;
     QVariantAnimation *_controller = nullptr;
-    double _progress = 0.0;
+    double _entranceProgress = 0.0;
     bool _entranceHeld = false;
 };

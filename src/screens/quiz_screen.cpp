@@ -5,6 +5,7 @@
 #include "quiz_screen.h"
 
 #include "console.h"
+#include "palette.h"
 #include "preferences_store.h"
 #include "progress_service.h"
 #include "quiz_service.h"
@@ -23,14 +24,16 @@ using namespace std::chrono;
 namespace {
 
 const QString savedStateKey = QStringLiteral("current_quiz_state");
-const QColor green(0xFF4CAF50);
-const QColor red(0xFFF44336);
+const QColor green = QColor::fromRgba(Palette::green);
+const QColor red = QColor::fromRgba(Palette::red);
 
 } // namespace
 
 QuizScreenState::QuizScreenState(QObject *parent)
     : QObject(parent)
 {
+    // Every change of the options or of the answer is announced by refreshed().
+    connect(this, &QuizScreenState::refreshed, this, &QuizScreenState::_showOptions);
 }
 
 void QuizScreenState::setSubject(const QString &subject)
@@ -168,24 +171,15 @@ microseconds QuizScreenState::timeSpent() const
     return present + _previousTimeSpent;
 }
 
-QuizScreenState::TileLook QuizScreenState::tileLook(const QString &option) const
+void QuizScreenState::_showOptions()
 {
-    if (!_isAnswered || option != _selectedAnswer)
-        return TileLook::Plain;
-    return _isCorrect ? TileLook::SelectedRight : TileLook::SelectedWrong;
-}
-
-QColor QuizScreenState::_getOptionBackgroundColor(const QString &option) const
-{
-    switch (tileLook(option)) {
-    case TileLook::SelectedRight:
-        return QColor::fromRgba(0x264CAF50);
-    case TileLook::SelectedWrong:
-        return QColor::fromRgba(0x26F44336);
-    case TileLook::Plain:
-        break;
+    using Look = QuizOptionsModel::Look;
+    if (!_isAnswered) {
+        _options.show(_currentOptions, QString(), Look::Plain);
+        return;
     }
-    return QColor(Qt::white);
+    _options.show(_currentOptions, _selectedAnswer.value_or(QString()),
+                  _isCorrect ? Look::SelectedRight : Look::SelectedWrong);
 }
 
 void QuizScreenState::_shuffleCurrentQuestionOptions()

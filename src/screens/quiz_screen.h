@@ -5,6 +5,7 @@
 #pragma once
 
 #include "clock.h"
+#include "quiz_options_model.h"
 #include "quiz_question.h"
 
 #include <QColor>
@@ -32,6 +33,8 @@ class QuizScreenState : public QObject, public QQmlParserStatus
     Q_PROPERTY(int currentQuestionIndex READ currentQuestionIndex NOTIFY refreshed)
     Q_PROPERTY(QString questionText READ questionText NOTIFY refreshed)
     Q_PROPERTY(QStringList currentOptions READ currentOptions NOTIFY refreshed)
+    // The same options as rows with their looks, for the option tiles.
+    Q_PROPERTY(QuizOptionsModel *options READ options CONSTANT)
     Q_PROPERTY(AnswerState answerState READ answerState NOTIFY refreshed)
     Q_PROPERTY(QString selectedAnswer READ selectedAnswer NOTIFY refreshed)
     Q_PROPERTY(bool optionsRespond READ optionsRespond NOTIFY refreshed)
@@ -55,10 +58,6 @@ public:
     enum class ActionKind { Skip, Next, Finish, TryAgain };
     Q_ENUM(ActionKind)
 
-    // How an option tile looks and whether it responds.
-    enum class TileLook { Plain, SelectedWrong, SelectedRight };
-    Q_ENUM(TileLook)
-
     explicit QuizScreenState(QObject *parent = nullptr);
 
     // Collaborators a test replaces before open().
@@ -77,6 +76,7 @@ public:
     const QList<QuizQuestion> &questions() const { return _questions; }
     QString questionText() const;
     QStringList currentOptions() const { return _currentOptions; }
+    QuizOptionsModel *options() { return &_options; }
     AnswerState answerState() const;
     QString selectedAnswer() const { return _selectedAnswer.value_or(QString()); }
     bool optionsRespond() const;
@@ -100,9 +100,6 @@ public:
     // Time spent at this moment: the present stay plus what a restore carried
     // over, measured on the monotonic clock.
     std::chrono::microseconds timeSpent() const;
-
-    Q_INVOKABLE QColor optionBackgroundColor(const QString &option) const { return _getOptionBackgroundColor(option); }
-    Q_INVOKABLE QuizScreenState::TileLook tileLook(const QString &option) const;
 
     Q_INVOKABLE void checkAnswer(const QString &option) { _checkAnswer(option); }
     Q_INVOKABLE void showHint() { _showHint(); }
@@ -135,7 +132,7 @@ private:
     void _showHint();
     void _nextQuestion();
     void _showResult();
-    QColor _getOptionBackgroundColor(const QString &option) const;
+    void _showOptions();
     const QuizQuestion &currentQuestion() const { return _questions.at(_currentQuestionIndex); }
     void resetAnswer();
     bool applySavedState(const QString &text);
@@ -153,6 +150,7 @@ private:
     bool _isAnswered = false;
     std::optional<QString> _selectedAnswer;
     QStringList _currentOptions;
+    QuizOptionsModel _options;
     bool _isCorrect = false;
     bool _isAnswerRevealed = false;
     Clock::Monotonic _startTime{}; // of the present stay, on the monotonic clock

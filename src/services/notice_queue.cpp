@@ -4,6 +4,14 @@
 
 #include "notice_queue.h"
 
+void NoticeClearance::setClearance(qreal clearance)
+{
+    if (clearance == _clearance)
+        return;
+    _clearance = clearance;
+    Q_EMIT clearanceChanged();
+}
+
 NoticeQueue::NoticeQueue(QObject *parent)
     : QObject(parent)
 {

@@ -12,6 +12,28 @@
 
 #include <optional>
 
+// What a screen tells the window's notice about itself, as NoticeQueue.clearance:
+// the height of a strip along the bottom edge holding a control the notice
+// must not cover. The window reads it from the screen on top.
+class NoticeClearance : public QObject
+{
+    Q_OBJECT
+    QML_ANONYMOUS
+    Q_PROPERTY(qreal clearance READ clearance WRITE setClearance NOTIFY clearanceChanged)
+
+public:
+    using QObject::QObject;
+
+    qreal clearance() const { return _clearance; }
+    void setClearance(qreal clearance);
+
+Q_SIGNALS:
+    void clearanceChanged();
+
+private:
+    qreal _clearance = 0;
+};
+
 // Transient notices at the bottom of the window, shown one after another: a
 // notice asked for while another is showing waits until that one has gone.
 // The window owns the queue, so notices outlive the screen that asked for them.
@@ -19,6 +41,7 @@ class NoticeQueue : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
+    QML_ATTACHED(NoticeClearance)
     Q_PROPERTY(bool showing READ showing NOTIFY currentChanged)
     Q_PROPERTY(QString text READ text NOTIFY currentChanged)
     Q_PROPERTY(QColor color READ color NOTIFY currentChanged)
@@ -26,6 +49,8 @@ class NoticeQueue : public QObject
 
 public:
     explicit NoticeQueue(QObject *parent = nullptr);
+
+    static NoticeClearance *qmlAttachedProperties(QObject *screen) { return new NoticeClearance(screen); }
 
     bool showing() const { return _current.has_value(); }
     QString text() const { return _current ? _current->text : QString(); }

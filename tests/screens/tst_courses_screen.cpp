@@ -213,14 +213,14 @@ void TestCoursesScreen::randomPickFromTheClockIsInRange()
 void TestCoursesScreen::driverStartsOnceAtCompletion()
 {
     CoursesScreenState state;
-    QSignalSpy spy(&state, &CoursesScreenState::progressChanged);
+    QSignalSpy spy(&state, &CoursesScreenState::entranceProgressChanged);
     QTest::qWait(50);
-    QCOMPARE(state.progress(), 0.0);
+    QCOMPARE(state.entranceProgress(), 0.0);
     QCOMPARE(spy.count(), 0);
 
     state.componentComplete();
-    QTRY_VERIFY(state.progress() > 0.0);
-    QTRY_COMPARE_WITH_TIMEOUT(state.progress(), 1.0, 3000);
+    QTRY_VERIFY(state.entranceProgress() > 0.0);
+    QTRY_COMPARE_WITH_TIMEOUT(state.entranceProgress(), 1.0, 3000);
     const int changes = spy.count();
     QTest::qWait(50);
     QCOMPARE(spy.count(), changes);
@@ -228,7 +228,7 @@ void TestCoursesScreen::driverStartsOnceAtCompletion()
     // A second completion, as by a rebuild, does not replay the entrance.
     state.componentComplete();
     QTest::qWait(50);
-    QCOMPARE(state.progress(), 1.0);
+    QCOMPARE(state.entranceProgress(), 1.0);
     QCOMPARE(spy.count(), changes);
 }
 
@@ -252,18 +252,18 @@ void TestCoursesScreen::heldEntranceStartsWhenLetGo()
     state.setEntranceHeld(true);
     state.componentComplete();
     QTest::qWait(100);
-    QCOMPARE(state.progress(), 0.0);
+    QCOMPARE(state.entranceProgress(), 0.0);
 
     state.setEntranceHeld(false);
-    QTRY_VERIFY(state.progress() > 0.0);
+    QTRY_VERIFY(state.entranceProgress() > 0.0);
     // Held again on its way (the screen hidden under a pushed one), it runs on.
     state.setEntranceHeld(true);
-    QTRY_COMPARE_WITH_TIMEOUT(state.progress(), 1.0, 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(state.entranceProgress(), 1.0, 3000);
 
-    QSignalSpy spy(&state, &CoursesScreenState::progressChanged);
+    QSignalSpy spy(&state, &CoursesScreenState::entranceProgressChanged);
     state.setEntranceHeld(false);
     QTest::qWait(100);
-    QCOMPARE(state.progress(), 1.0);
+    QCOMPARE(state.entranceProgress(), 1.0);
     QCOMPARE(spy.count(), 0);
 }
 

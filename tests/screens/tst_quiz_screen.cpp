@@ -10,6 +10,7 @@
 #include "shuffle.h"
 #include "test_support.h"
 
+#include <QAbstractItemModelTester>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -18,6 +19,7 @@
 using namespace std::chrono;
 using State = QuizScreenState::AnswerState;
 using Action = QuizScreenState::ActionKind;
+using Look = QuizOptionsModel::Look;
 
 namespace {
 
@@ -83,6 +85,21 @@ void play(QuizScreenState &quiz, const QString &step)
         QFAIL(qPrintable("unknown step " + step));
 }
 
+// The look the options model gives `option`.
+Look lookOf(QuizScreenState &quiz, const QString &option)
+{
+    QuizOptionsModel *options = quiz.options();
+    return Look(options->data(options->index(int(quiz.currentOptions().indexOf(option))),
+                              QuizOptionsModel::LookRole).toInt());
+}
+
+QRgb fillOf(QuizScreenState &quiz, const QString &option)
+{
+    QuizOptionsModel *options = quiz.options();
+    return options->data(options->index(int(quiz.currentOptions().indexOf(option))),
+                         QuizOptionsModel::FillColorRole).value<QColor>().rgba();
+}
+
 std::optional<QString> storedQuizState()
 {
     auto store = PreferencesStore::obtain();
@@ -118,6 +135,9 @@ private slots:
     void transitions_data();
     void transitions();
     void tryAgainKeepsTheShownOrder();
+    void optionLooks_data();
+    void optionLooks();
+    void optionRowsStayFromQuestionToQuestion();
     void lastQuestionFinishes_data();
     void lastQuestionFinishes();
     void displayedFigures_data();
@@ -231,13 +251,95 @@ void TestQuizScreen::tryAgainKeepsTheShownOrder()
     const QStringList shown = quiz->currentOptions();
     play(*quiz, "wrong");
     QCOMPARE(quiz->action(), Action::TryAgain);
-    QCOMPARE(quiz->tileLook(wrongOption(*quiz)), QuizScreenState::TileLook::SelectedWrong);
-    QCOMPARE(quiz->optionBackgroundColor(wrongOption(*quiz)).rgba(), 0x26F44336u);
-    QCOMPARE(quiz->tileLook(rightOption(*quiz)), QuizScreenState::TileLook::Plain);
+    QCOMPARE(lookOf(*quiz, wrongOption(*quiz)), Look::SelectedWrong);
+    QCOMPARE(fillOf(*quiz, wrongOption(*quiz)), 0x26F44336u);
+    QCOMPARE(lookOf(*quiz, rightOption(*quiz)), Look::Plain);
     play(*quiz, "again");
     QCOMPARE(quiz->currentOptions(), shown);
     QCOMPARE(quiz->action(), Action::Skip);
-    QCOMPARE(quiz->optionBackgroundColor(wrongOption(*quiz)).rgba(), 0xFFFFFFFFu);
+    QCOMPARE(fillOf(*quiz, wrongOption(*quiz)), 0xFFFFFFFFu);
+}
+
+void TestQuizScreen::optionLooks_data()
+{
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<QString>("marked"); // which option the look is on: "right", "wrong" or none
+    QTest::addColumn<Look>("look");
+    QTest::addColumn<QRgb>("fill");
+    QTest::addColumn<QRgb>("border");
+    QTest::addColumn<QRgb>("text");
+    QTest::addRow("unanswered") << "" << "" << Look::Plain << 0xFFFFFFFFu << 0x339E9E9Eu << 0xDD000000u;
+    QTest::addRow("wrong") << "wrong" << "wrong" << Look::SelectedWrong << 0x26F44336u << 0xCCF44336u << 0xFFF44336u;
+    QTest::addRow("right") << "right" << "right" << Look::SelectedRight << 0x264CAF50u << 0x339E9E9Eu << 0xDD000000u;
+    QTest::addRow("revealed") << "hint" << "right" << Look::SelectedRight << 0x264CAF50u << 0x339E9E9Eu << 0xDD000000u;
+    QTest::addRow("the mark moves to another wrong") << "wrong wrong2" << "wrong2" << Look::SelectedWrong
+                                               << 0x26F44336u << 0xCCF44336u << 0xFFF44336u;
+    QTest::addRow("wrong, then right") << "wrong again right" << "right" << Look::SelectedRight << 0x264CAF50u
+                                       << 0x339E9E9Eu << 0xDD000000u;
+    QTest::addRow("Try Again clears the mark") << "wrong again" << "" << Look::Plain << 0xFFFFFFFFu << 0x339E9E9Eu
+                                               << 0xDD000000u;
+    QTest::addRow("the next question starts plain") << "right next" << "" << Look::Plain << 0xFFFFFFFFu
+                                                    << 0x339E9E9Eu << 0xDD000000u;
+}
+
+// Only the chosen option takes the look of the answer; every other row stays
+// plain, and each row's colours are those of its look.
+void TestQuizScreen::optionLooks()
+{
+    QFETCH(QString, script);
+    QFETCH(QString, marked);
+    QFETCH(Look, look);
+    QFETCH(QRgb, fill);
+    QFETCH(QRgb, border);
+    QFETCH(QRgb, text);
+    FakeClock clock;
+    auto quiz = openQuiz(QStringLiteral("Biology"), clock);
+    QAbstractItemModelTester tester(quiz->options(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+    for (const QString &step : script.split(u' ', Qt::SkipEmptyParts))
+        play(*quiz, step);
+
+    const QString markedOption = marked == "right" ? rightOption(*quiz)
+                               : marked == "wrong" ? wrongOption(*quiz)
+                               : marked == "wrong2" ? wrongOption(*quiz, 1)
+                                                    : QString();
+    const QuizOptionsModel::Colors plain = QuizOptionsModel::colorsOf(Look::Plain);
+    QuizOptionsModel *options = quiz->options();
+    QCOMPARE(options->rowCount(), quiz->currentOptions().size());
+    for (int row = 0; row < options->rowCount(); ++row) {
+        const QModelIndex index = options->index(row);
+        const QString option = quiz->currentOptions().at(row);
+        const bool isMarked = option == markedOption;
+        QCOMPARE(index.data(QuizOptionsModel::OptionRole).toString(), option);
+        QCOMPARE(Look(index.data(QuizOptionsModel::LookRole).toInt()), isMarked ? look : Look::Plain);
+        QCOMPARE(index.data(QuizOptionsModel::FillColorRole).value<QColor>().rgba(), isMarked ? fill : plain.fill.rgba());
+        QCOMPARE(index.data(QuizOptionsModel::BorderColorRole).value<QColor>().rgba(),
+                 isMarked ? border : plain.border.rgba());
+        QCOMPARE(index.data(QuizOptionsModel::TextColorRole).value<QColor>().rgba(), isMarked ? text : plain.text.rgba());
+    }
+}
+
+// The view keeps its tiles from one question to the next (tiles made anew at
+// every question leaked): the rows change in place and are never reset.
+void TestQuizScreen::optionRowsStayFromQuestionToQuestion()
+{
+    FakeClock clock;
+    auto quiz = openQuiz(QStringLiteral("Biology"), clock);
+    QuizOptionsModel *options = quiz->options();
+    QAbstractItemModelTester tester(options, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QSignalSpy reset(options, &QAbstractItemModel::modelReset);
+    QSignalSpy removed(options, &QAbstractItemModel::rowsRemoved);
+    QSignalSpy inserted(options, &QAbstractItemModel::rowsInserted);
+    QSignalSpy changed(options, &QAbstractItemModel::dataChanged);
+    for (const QString step : {"wrong", "again", "right", "next", "hint", "next", "restart"}) {
+        play(*quiz, step);
+        QCOMPARE(options->rowCount(), quiz->currentOptions().size());
+        for (int row = 0; row < options->rowCount(); ++row)
+            QCOMPARE(options->index(row).data(QuizOptionsModel::OptionRole).toString(), quiz->currentOptions().at(row));
+    }
+    QCOMPARE(reset.size(), 0);
+    QCOMPARE(removed.size(), 0);
+    QCOMPARE(inserted.size(), 0);
+    QVERIFY(!changed.isEmpty());
 }
 
 void TestQuizScreen::lastQuestionFinishes_data()

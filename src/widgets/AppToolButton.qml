@@ -33,9 +33,6 @@ ToolButton {
         Accessible.ignored: true
     }
 
-    readonly property var windowColors: ApplicationWindow.window && ApplicationWindow.window.colors
-                                        ? ApplicationWindow.window.colors : null
-
     // The style's ripple, in the window's animated ink.
     background: Ripple {
         implicitWidth: control.Material.touchTarget
@@ -51,7 +48,7 @@ ToolButton {
         pressed: control.pressed
         anchor: control
         active: control.enabled && (control.down || control.visualFocus || control.hovered)
-        color: control.windowColors ? control.windowColors.ripple : control.Material.rippleColor
+        color: WindowColors.ripple
     }
 
     AppToolTip {
