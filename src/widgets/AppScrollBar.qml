@@ -5,6 +5,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
+import Brevia
 
 // The style's scroll bar in the window's animated scroll-bar colours.
 ScrollBar {
