@@ -8,8 +8,8 @@
 #include "preferences_store.h"
 #include "progress_service.h"
 #include "quiz_service.h"
-#include "saved_run.h"
 #include "shuffle.h"
+#include "stored_run.h"
 #include "while_alive.h"
 
 #include <QCoreApplication>
@@ -291,7 +291,7 @@ QFuture<void> QuizScreenState::_saveQuizState()
 {
     // The text is made now: the screen is usually gone before the store has it.
     const QString text =
-        SavedRunText::encode({_subject, _currentQuestionIndex, _score, duration_cast<seconds>(timeSpent())});
+        StoredRun::encode({_subject, _currentQuestionIndex, _score, duration_cast<seconds>(timeSpent())});
     return PreferencesStore::obtain().then([text](PreferencesStore *store) {
         return store->setString(savedStateKey, text);
     }).unwrap();
@@ -321,12 +321,12 @@ QFuture<void> QuizScreenState::_loadQuizState()
 bool QuizScreenState::applySavedState(const QString &text)
 {
     SavedRun run;
-    switch (SavedRunText::decode(text, _subject, run)) {
-    case SavedRunText::Decoded::Unusable:
+    switch (StoredRun::decode(text, _subject, run)) {
+    case StoredRun::Decoded::Unusable:
         return false;
-    case SavedRunText::Decoded::OtherSubject:
+    case StoredRun::Decoded::OtherSubject:
         return true;
-    case SavedRunText::Decoded::Usable:
+    case StoredRun::Decoded::Usable:
         break;
     }
     // Our own saves never hold a position outside the list or a score beyond
