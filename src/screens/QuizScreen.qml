@@ -98,15 +98,17 @@ Page {
 
     Connections {
         target: quizState
-        function onRefreshed() {
-            if (quizState.selectedAnswer !== "")
-                actionClicks.reset()
+        function onAnswerChosen() {
+            actionClicks.reset()
         }
         function onAnswerNotice(text: string, color: color) {
             if (root.notices)
                 root.notices.show(text, color, 800)
         }
         function onFinished() {
+            // Finished on a chosen or shown answer: the next click is a new one, as after a choice.
+            if (quizState.selectedAnswer !== "")
+                actionClicks.reset()
             resultDialog.showResult(quizState)
         }
     }

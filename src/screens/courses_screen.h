@@ -4,8 +4,6 @@
 
 #pragma once
 
-#include <QColor>
-#include <QList>
 #include <QObject>
 #include <QQmlParserStatus>
 #include <QString>
@@ -14,18 +12,7 @@
 
 class QVariantAnimation;
 
-// One subject as the courses screen shows it.
-struct SubjectEntry
-{
-    QString name;
-    QString icon;  // a Material Design icon name
-    QColor color;  // the subject's accent colour
-    QString quizCount;
-
-    friend bool operator==(const SubjectEntry &, const SubjectEntry &) = default;
-};
-
-// The state behind CoursesScreen: the subject catalogue and the driver of the
+// The state behind CoursesScreen: the subjects of the catalogue and the driver of the
 // grid's entrance animation, which plays once when the state is first completed,
 // or, when it is held then, once it is let go.
 class CoursesScreenState : public QObject, public QQmlParserStatus
@@ -44,16 +31,12 @@ class CoursesScreenState : public QObject, public QQmlParserStatus
 
 public:
     static constexpr int entranceDurationMs = 800;
-    static constexpr int catalogueSize = 13;
 
     explicit CoursesScreenState(QObject *parent = nullptr);
     ~CoursesScreenState() override;
 
-    // The fixed, ordered catalogue of the thirteen subjects.
-    [[nodiscard]] static QList<SubjectEntry> catalogue();
-
     [[nodiscard]] QVariantList subjects() const;
-    [[nodiscard]] int subjectCount() const { return int(_subjects.size()); }
+    [[nodiscard]] static int subjectCount();
     [[nodiscard]] double entranceProgress() const { return _entranceProgress; }
     [[nodiscard]] bool entranceHeld() const { return _entranceHeld; }
     void setEntranceHeld(bool held);
@@ -87,7 +70,6 @@ private:
     void _setEntranceProgress(double progress);
     void _startEntrance();
 
-    QList<SubjectEntry> _subjects;
     QVariantAnimation *_controller = nullptr;
     double _entranceProgress = 0.0;
     bool _entranceHeld = false;

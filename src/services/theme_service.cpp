@@ -86,7 +86,7 @@ void ThemeService::_loadTheme()
                              // A value of another type throws here: the load ends without a
                              // notification, and the next toggle overwrites it.
                              _isDarkMode = store->getBool(darkModeKey).value_or(false);
-                             emit changed();
+                             Q_EMIT changed();
                          }))
         .onFailed([](const std::exception &error) {
             qWarning().noquote() << "Loading the theme choice failed:" << error.what();
@@ -105,7 +105,7 @@ QFuture<void> ThemeService::toggleTheme()
         stored = nextTurn->future();
         QMetaObject::invokeMethod(this, [nextTurn] { nextTurn->finish(); }, Qt::QueuedConnection);
     }
-    return stored.then(whileAlive(this, [this] { emit changed(); })).onFailed([](const std::exception &error) {
+    return stored.then(whileAlive(this, [this] { Q_EMIT changed(); })).onFailed([](const std::exception &error) {
         qWarning().noquote() << "Saving the theme choice failed:" << error.what();
         throw;
     });

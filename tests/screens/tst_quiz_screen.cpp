@@ -7,10 +7,12 @@
 #include "progress_service.h"
 #include "quiz_screen.h"
 #include "quiz_service.h"
+#include "saved_run_service.h"
 #include "shuffle.h"
 #include "test_support.h"
 
 #include <QAbstractItemModelTester>
+#include <QPromise>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -43,11 +45,11 @@ std::unique_ptr<QuizScreenState> openQuiz(const QString &subject, FakeClock &clo
     quiz->setClock(clock.clock());
     quiz->setRandomGenerator(QRandomGenerator(seed));
     quiz->setSubject(subject);
-    QSignalSpy refreshed(quiz.get(), &QuizScreenState::refreshed);
+    QSignalSpy restored(quiz.get(), &QuizScreenState::restored);
     quiz->open();
-    // The opening refreshes once; the restore refreshes again unless the stored text is unusable.
-    const bool restored = QTest::qWaitFor([&] { return refreshed.size() >= 2; }, 200);
-    Q_UNUSED(restored);
+    // The store answers on a later turn of the event loop.
+    if (restored.isEmpty() && !restored.wait())
+        qWarning("the saved run was not looked for");
     return quiz;
 }
 
@@ -134,6 +136,8 @@ private slots:
     void openingShufflesACopyAndWritesItsLines();
     void transitions_data();
     void transitions();
+    void eachChangeIsNotifiedOnce_data();
+    void eachChangeIsNotifiedOnce();
     void tryAgainKeepsTheShownOrder();
     void optionLooks_data();
     void optionLooks();
@@ -242,6 +246,56 @@ void TestQuizScreen::transitions()
         QCOMPARE(quiz->selectedAnswer(), rightOption(*quiz));
     if (state == State::Unanswered)
         QVERIFY(quiz->selectedAnswer().isEmpty());
+}
+
+void TestQuizScreen::eachChangeIsNotifiedOnce_data()
+{
+    QTest::addColumn<QStringList>("before");
+    QTest::addColumn<QString>("step");
+    QTest::addColumn<QStringList>("notified");
+    QTest::newRow("right") << QStringList() << "right" << QStringList{"answerStateChanged", "scoreChanged", "resultChanged"};
+    QTest::newRow("wrong") << QStringList() << "wrong" << QStringList{"answerStateChanged"};
+    QTest::newRow("another wrong") << QStringList{"wrong"} << "wrong2" << QStringList{"answerStateChanged"};
+    QTest::newRow("same wrong again") << QStringList{"wrong"} << "wrong" << QStringList();
+    QTest::newRow("reveal") << QStringList() << "hint" << QStringList{"answerStateChanged"};
+    QTest::newRow("try again") << QStringList{"wrong"} << "again" << QStringList{"answerStateChanged"};
+    QTest::newRow("skip")
+        << QStringList() << "next" << QStringList{"currentQuestionChanged", "currentOptionsChanged", "scoreChanged"};
+    QTest::newRow("next after a right answer")
+        << QStringList{"right"} << "next"
+        << QStringList{"currentQuestionChanged", "currentOptionsChanged", "answerStateChanged", "scoreChanged"};
+    QTest::newRow("no skip after a wrong answer") << QStringList{"wrong"} << "next" << QStringList();
+    QTest::newRow("no second point") << QStringList{"right"} << "right" << QStringList();
+    QTest::newRow("restart on the first question")
+        << QStringList{"right"} << "restart"
+        << QStringList{"currentQuestionChanged", "currentOptionsChanged", "answerStateChanged", "scoreChanged",
+                       "resultChanged"};
+}
+
+// Each NOTIFY signal fires once when one of its properties changed, and not
+// at all when none did.
+void TestQuizScreen::eachChangeIsNotifiedOnce()
+{
+    QFETCH(QStringList, before);
+    QFETCH(QString, step);
+    QFETCH(QStringList, notified);
+
+    FakeClock clock;
+    auto quiz = openQuiz(QStringLiteral("Physics"), clock);
+    for (const QString &earlier : before)
+        play(*quiz, earlier);
+    const QStringList names{"questionCountChanged", "currentQuestionChanged", "currentOptionsChanged",
+                            "answerStateChanged",   "scoreChanged",           "finishedChanged",
+                            "resultChanged"};
+    std::map<QString, std::unique_ptr<QSignalSpy>> spies;
+    for (const QString &name : names) {
+        const QByteArray signal = "2" + name.toLatin1() + "()";
+        spies[name] = std::make_unique<QSignalSpy>(quiz.get(), signal.constData());
+        QVERIFY(spies[name]->isValid());
+    }
+    play(*quiz, step);
+    for (const QString &name : names)
+        QVERIFY2(spies[name]->size() == (notified.contains(name) ? 1 : 0), qPrintable(name));
 }
 
 void TestQuizScreen::tryAgainKeepsTheShownOrder()
@@ -554,8 +608,8 @@ void TestQuizScreen::reopeningRestoresTheRun()
     QCOMPARE(shown, stored);
 
     clock.now += seconds(20);
-    QVERIFY(TestSupport::waitFor(quiz->_saveQuizState()));
-    QCOMPARE(storedQuizState(), QStringLiteral(R"({"subject":"Physics","currentQuestionIndex":7,"score":5,"timeSpent":332})"));
+    quiz->leave();
+    QTRY_COMPARE(storedQuizState(), QStringLiteral(R"({"subject":"Physics","currentQuestionIndex":7,"score":5,"timeSpent":332})"));
 }
 
 void TestQuizScreen::unusableSavedRunsAreIgnored_data()
@@ -603,8 +657,8 @@ void TestQuizScreen::otherSubjectIsNotRestoredAndIsReplacedOnLeaving()
     QCOMPARE(storedQuizState(), physics);
     play(*quiz, "next");
     clock.now += seconds(9);
-    QVERIFY(TestSupport::waitFor(quiz->_saveQuizState()));
-    QCOMPARE(storedQuizState(), QStringLiteral(R"({"subject":"Chemistry","currentQuestionIndex":1,"score":0,"timeSpent":9})"));
+    quiz->leave();
+    QTRY_COMPARE(storedQuizState(), QStringLiteral(R"({"subject":"Chemistry","currentQuestionIndex":1,"score":0,"timeSpent":9})"));
 }
 
 void TestQuizScreen::leavingAfterFinishSavesNothing()
@@ -656,9 +710,9 @@ void TestQuizScreen::longestRestoredTimeIsSavedWithoutWrapping()
     auto quiz = openQuiz(QStringLiteral("Physics"), clock);
     QCOMPARE(quiz->currentQuestionIndex(), 7);
     clock.now += seconds(20);
-    QVERIFY(TestSupport::waitFor(quiz->_saveQuizState()));
-    QCOMPARE(storedQuizState(),
-             QStringLiteral(R"({"subject":"Physics","currentQuestionIndex":7,"score":5,"timeSpent":9223372036854})"));
+    quiz->leave();
+    QTRY_COMPARE(storedQuizState(),
+                 QStringLiteral(R"({"subject":"Physics","currentQuestionIndex":7,"score":5,"timeSpent":9223372036854})"));
 }
 
 void TestQuizScreen::timeSpentIgnoresTheWallClockBeingSet()
@@ -669,8 +723,8 @@ void TestQuizScreen::timeSpentIgnoresTheWallClockBeingSet()
     clock.wallShift = -hours(1); // set back during the quiz
     clock.now += seconds(12);
     QCOMPARE(quiz->timeSpent(), seconds(42));
-    QVERIFY(TestSupport::waitFor(quiz->_saveQuizState()));
-    QCOMPARE(storedQuizState(), QStringLiteral(R"({"subject":"Economics","currentQuestionIndex":0,"score":0,"timeSpent":42})"));
+    quiz->leave();
+    QTRY_COMPARE(storedQuizState(), QStringLiteral(R"({"subject":"Economics","currentQuestionIndex":0,"score":0,"timeSpent":42})"));
 
     while (!quiz->isFinished()) {
         clock.now += seconds(1);
@@ -683,17 +737,24 @@ void TestQuizScreen::timeSpentIgnoresTheWallClockBeingSet()
 
 void TestQuizScreen::leavingBeforeTheRestoreFinishesIsHarmless()
 {
-    storeQuizState(R"({"subject":"Physics","currentQuestionIndex":7,"score":5,"timeSpent":312})");
+    const QString physics = R"({"subject":"Physics","currentQuestionIndex":7,"score":5,"timeSpent":312})";
+    storeQuizState(physics);
+    // The saved runs answer on a later turn of the event loop, after the screen has gone.
+    QPromise<SavedRunService::Found> found;
+    SavedRunService savedRuns = SavedRunService::inStore();
+    savedRuns.load = [&found](const QString &) { return found.future(); };
     FakeClock clock;
     auto quiz = std::make_unique<QuizScreenState>();
     quiz->setClock(clock.clock());
+    quiz->setSavedRuns(savedRuns);
     quiz->setSubject(QStringLiteral("Physics"));
-    // The store answers on a later turn of the event loop, after the screen has gone.
-    const QFuture<void> restore = quiz->_loadQuizState();
+    quiz->open();
     quiz.reset();
-    QVERIFY(TestSupport::waitFor(PreferencesStore::obtain()));
-    QTRY_VERIFY(restore.isFinished());
-    QCOMPARE(storedQuizState(), QStringLiteral(R"({"subject":"Physics","currentQuestionIndex":7,"score":5,"timeSpent":312})"));
+    found.start();
+    found.addResult(SavedRunService::Found{SavedRun{QStringLiteral("Physics"), 7, 5, seconds(312)}, false});
+    found.finish();
+    QVERIFY(found.future().isFinished());
+    QCOMPARE(storedQuizState(), physics);
 }
 
 QTEST_GUILESS_MAIN(TestQuizScreen)

@@ -7,6 +7,13 @@
 // A cubic Bézier timing curve from (0, 0) to (1, 1) with the control points
 // (x1, y1) and (x2, y2), read the way CSS reads cubic-bezier(): the input is the
 // curve's x, the output its y at the same curve parameter.
+//
+// Why not QEasingCurve::BezierSpline: Qt 6.4 solves x(s) = u to about 1e-3
+// only (tst_bezier_easing holds the two side by side), while the back curves'
+// overshoot and the emblem's angles are checked to 1e-5 and better; and a
+// QEasingCurve is no literal type, so the named curves below could not be
+// constexpr tables shared by the C++ that draws (the book emblem, the courses'
+// entrance). QML animations keep Qt's curves.
 class CubicBezier
 {
 public:

@@ -471,7 +471,7 @@ void PreferencesStore::_setSaveProblem(const QString &problem)
     if (problem == _saveProblem)
         return;
     _saveProblem = problem;
-    emit saveProblemChanged();
+    Q_EMIT saveProblemChanged();
 }
 
 void PreferencesStore::_setUnsavedChanges(bool unsaved)
@@ -479,5 +479,5 @@ void PreferencesStore::_setUnsavedChanges(bool unsaved)
     if (unsaved == _unsavedChanges)
         return;
     _unsavedChanges = unsaved;
-    emit unsavedChangesChanged();
+    Q_EMIT unsavedChangesChanged();
 }

@@ -151,7 +151,7 @@ void SingleInstance::_acceptConnections()
                 return;
             // One request a connection, answered once it is taken.
             socket->readAll();
-            emit activationRequested();
+            Q_EMIT activationRequested();
             socket->write(answer);
             socket->flush();
         };

@@ -12,7 +12,7 @@
 #include <QTextLayout>
 #include <QtTest>
 
-#include "courses_screen.h"
+#include "subject_catalogue.h"
 #include "fonts.h"
 
 // The icon font is cut down to the icons the application draws; an icon left
@@ -77,7 +77,7 @@ void TestFonts::drawsEveryIconAsOneGlyph_data()
         }
     }
     QVERIFY2(names.size() > 10, "the QML files were not found in the resources");
-    for (const auto &subject : CoursesScreenState::catalogue())
+    for (const auto &subject : SubjectCatalogue::builtIn())
         names.insert(subject.icon);
     QStringList sorted(names.begin(), names.end());
     sorted.sort();

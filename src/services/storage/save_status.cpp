@@ -38,7 +38,7 @@ void SaveStatus::_follow(PreferencesStore *store)
     connect(store, &PreferencesStore::saveProblemChanged, this, &SaveStatus::problemChanged);
     connect(store, &PreferencesStore::unsavedChangesChanged, this, &SaveStatus::unsavedChangesChanged);
     if (!store->saveProblem().isEmpty())
-        emit problemChanged();
+        Q_EMIT problemChanged();
     if (store->hasUnsavedChanges())
-        emit unsavedChangesChanged();
+        Q_EMIT unsavedChangesChanged();
 }

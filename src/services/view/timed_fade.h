@@ -41,7 +41,7 @@ public:
     // The value `elapsed` after the start of a fade of `duration`.
     [[nodiscard]] static double valueAfter(Clock::Monotonic elapsed, int duration);
 
-signals:
+Q_SIGNALS:
     void durationChanged();
     void valueChanged();
     void runningChanged();

@@ -36,7 +36,7 @@ public:
     // between (an option was chosen), so it is no second click of a double click.
     Q_INVOKABLE void reset() { _clicked = false; }
 
-signals:
+Q_SIGNALS:
     void intervalChanged();
 
 private:

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "saved_run.h"
+#include "stored_run.h"
 
 #include "json_members.h"
 
@@ -51,7 +51,7 @@ std::optional<SavedRun> usable(const RunReader &reader)
 
 } // namespace
 
-namespace SavedRunText {
+namespace StoredRun {
 
 QString encode(const SavedRun &run)
 {
@@ -93,4 +93,4 @@ std::optional<SavedRun> decode(const QString &text)
     return usable(reader);
 }
 
-} // namespace SavedRunText
+} // namespace StoredRun

@@ -28,7 +28,7 @@ public:
     Q_INVOKABLE void start();
     Q_INVOKABLE void stop();
 
-signals:
+Q_SIGNALS:
     void intervalChanged();
     void runningChanged();
     void triggered();

@@ -31,7 +31,7 @@ public:
     // Tries to save once more at once.
     Q_INVOKABLE void retry();
 
-signals:
+Q_SIGNALS:
     void problemChanged();
     void unsavedChangesChanged();
 

@@ -30,7 +30,7 @@ void ClickGate::setInterval(int milliseconds)
     if (milliseconds == _interval)
         return;
     _interval = milliseconds;
-    emit intervalChanged();
+    Q_EMIT intervalChanged();
 }
 
 bool ClickGate::pass()

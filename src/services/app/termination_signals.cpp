@@ -88,6 +88,6 @@ void TerminationSignals::_readPending()
     ssize_t count;
     while ((count = ::read(readEnd, received, sizeof received)) > 0) {
         for (ssize_t i = 0; i < count; ++i)
-            emit terminationRequested(int(received[i]));
+            Q_EMIT terminationRequested(int(received[i]));
     }
 }

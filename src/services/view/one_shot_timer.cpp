@@ -9,8 +9,8 @@ OneShotTimer::OneShotTimer(QObject *parent) : QObject(parent)
     _timer.setSingleShot(true);
     _timer.setTimerType(Qt::PreciseTimer);
     connect(&_timer, &QTimer::timeout, this, [this] {
-        emit runningChanged();
-        emit triggered();
+        Q_EMIT runningChanged();
+        Q_EMIT triggered();
     });
 }
 
@@ -19,7 +19,7 @@ void OneShotTimer::setInterval(int milliseconds)
     if (milliseconds == _timer.interval())
         return;
     _timer.setInterval(milliseconds);
-    emit intervalChanged();
+    Q_EMIT intervalChanged();
 }
 
 void OneShotTimer::start()
@@ -27,7 +27,7 @@ void OneShotTimer::start()
     const bool wasRunning = _timer.isActive();
     _timer.start();
     if (!wasRunning)
-        emit runningChanged();
+        Q_EMIT runningChanged();
 }
 
 void OneShotTimer::stop()
@@ -35,5 +35,5 @@ void OneShotTimer::stop()
     if (!_timer.isActive())
         return;
     _timer.stop();
-    emit runningChanged();
+    Q_EMIT runningChanged();
 }

@@ -129,7 +129,7 @@ public:
     // How long after a failed save the store tries again by itself.
     static constexpr int retryIntervalMs = 15000;
 
-signals:
+Q_SIGNALS:
     void saveProblemChanged();
     void unsavedChangesChanged();
 

@@ -51,9 +51,8 @@ struct Contents
     QList<Misfit> misfits;
 };
 
-// The type each key of the application holds: "quiz_attempts" a list of texts,
-// "current_quiz_state" a text, "is_dark_mode" a boolean. Other keys hold what
-// they hold.
+// The type each key of the application holds (StoreKeys); other keys hold
+// what they hold.
 [[nodiscard]] bool hasExpectedType(const QString &key, const Value &value);
 
 // Reads the device from its start; it must allow seeking back (a file or a
@@ -61,7 +60,7 @@ struct Contents
 [[nodiscard]] Contents read(QIODevice &device);
 
 // Writes the entries as one compact JSON object; false if the device failed.
-// A lone surrogate in a text is written as U+FFFD.
+// A lone surrogate in a text is written as "?", as Qt's UTF-8 encoder replaces it.
 [[nodiscard]] bool write(const Entries &entries, QIODevice &device);
 
 } // namespace PreferencesFile

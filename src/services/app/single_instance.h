@@ -52,7 +52,7 @@ public:
     // at start is written once it can be.
     QString mayWrite();
 
-signals:
+Q_SIGNALS:
     // A later launch asked this instance to bring its window to the front. The
     // application's top-level windows are raised as well.
     void activationRequested();

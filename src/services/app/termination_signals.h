@@ -29,7 +29,7 @@ public:
     // SIGTERM, SIGINT and SIGHUP.
     static QList<int> handledSignals();
 
-signals:
+Q_SIGNALS:
     // Emitted once for each signal received, on a later event-loop turn.
     void terminationRequested(int signalNumber);
 

@@ -5,6 +5,7 @@
 #include "preferences_file.h"
 
 #include "json_text.h"
+#include "store_keys.h"
 
 #include <rapidjson/reader.h>
 #include <rapidjson/writer.h>
@@ -286,14 +287,18 @@ namespace PreferencesFile {
 
 bool hasExpectedType(const QString &key, const Value &value)
 {
-    // The owners: quiz_attempts the progress record, current_quiz_state the
-    // quiz screen, is_dark_mode the theme.
-    if (key == QLatin1String("quiz_attempts"))
-        return std::holds_alternative<QStringList>(value);
-    if (key == QLatin1String("current_quiz_state"))
-        return std::holds_alternative<QString>(value);
-    if (key == QLatin1String("is_dark_mode"))
-        return std::holds_alternative<bool>(value);
+    for (const StoreKeys::Key &known : StoreKeys::all) {
+        if (key != known.name)
+            continue;
+        switch (known.type) {
+        case StoreKeys::Type::Boolean:
+            return std::holds_alternative<bool>(value);
+        case StoreKeys::Type::Text:
+            return std::holds_alternative<QString>(value);
+        case StoreKeys::Type::TextList:
+            return std::holds_alternative<QStringList>(value);
+        }
+    }
     return true;
 }
 
@@ -340,7 +345,7 @@ bool write(const Entries &entries, QIODevice &device)
     DeviceOutputStream stream(device);
     EntriesWriter writer(stream);
     const auto writeString = [&writer](const QString &text) {
-        // A lone surrogate cannot be written as UTF-8; it is stored as U+FFFD.
+        // A lone surrogate cannot be written as UTF-8; Qt's encoder stores it as "?".
         const QString valid = QStringView(text).isValidUtf16() ? text : QString::fromUtf8(text.toUtf8());
         writer.String(reinterpret_cast<const char16_t *>(valid.utf16()), rapidjson::SizeType(valid.size()));
     };

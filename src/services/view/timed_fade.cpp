@@ -23,7 +23,7 @@ void TimedFade::setDuration(int milliseconds)
     if (milliseconds == _duration)
         return;
     _duration = milliseconds;
-    emit durationChanged();
+    Q_EMIT durationChanged();
 }
 
 double TimedFade::valueAfter(Clock::Monotonic elapsed, int duration)
@@ -40,7 +40,7 @@ void TimedFade::start()
     setValue(valueAfter({}, _duration));
     if (_value < 1 && !_ticks.isActive()) {
         _ticks.start();
-        emit runningChanged();
+        Q_EMIT runningChanged();
     }
 }
 
@@ -51,7 +51,7 @@ void TimedFade::update()
     setValue(valueAfter(_clock.monotonic() - _start, _duration));
     if (_value >= 1) {
         _ticks.stop();
-        emit runningChanged();
+        Q_EMIT runningChanged();
     }
 }
 
@@ -60,5 +60,5 @@ void TimedFade::setValue(double value)
     if (value == _value)
         return;
     _value = value;
-    emit valueChanged();
+    Q_EMIT valueChanged();
 }

@@ -4,25 +4,15 @@
 
 #pragma once
 
+#include "saved_run.h"
+
 #include <QString>
 
-#include <chrono>
 #include <optional>
 
-// An unfinished quiz as it is kept under "current_quiz_state": the position in
-// whatever order the next opening shuffles, not the order itself, e.g.
+// An unfinished quiz (SavedRun) as it is kept under "current_quiz_state", e.g.
 // {"subject":"Physics","currentQuestionIndex":7,"score":5,"timeSpent":312}
-struct SavedRun
-{
-    QString subject;
-    int currentQuestionIndex = 0;
-    qint64 score = 0;
-    std::chrono::seconds timeSpent{0};
-
-    friend bool operator==(const SavedRun &, const SavedRun &) = default;
-};
-
-namespace SavedRunText {
+namespace StoredRun {
 
 [[nodiscard]] QString encode(const SavedRun &run);
 
@@ -38,4 +28,4 @@ enum class Decoded { Unusable, OtherSubject, Usable };
 // The run a text holds, whatever its subject; none if it is unusable.
 [[nodiscard]] std::optional<SavedRun> decode(const QString &text);
 
-} // namespace SavedRunText
+} // namespace StoredRun
