@@ -293,8 +293,9 @@ void QuizScreenState::leave()
 void QuizScreenState::_restore(const SavedRunService::Found &found)
 {
     // An unusable text is left alone, and the run goes on as first shuffled.
+    // What the run brings is compared with what was shown before it arrived.
+    const Shown before = _shown();
     if (!found.unusable && (!found.run || _takeOver(*found.run))) {
-        const Shown before = _shown();
         _shuffleCurrentQuestionOptions();
         _notifyChangesSince(before);
     }

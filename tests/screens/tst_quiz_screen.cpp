@@ -155,6 +155,7 @@ private slots:
     void retryKeepsTheClockRunning();
     void leavingSavesTheRun();
     void reopeningRestoresTheRun();
+    void restoringNotifiesWhatItChanged();
     void unusableSavedRunsAreIgnored_data();
     void unusableSavedRunsAreIgnored();
     void otherSubjectIsNotRestoredAndIsReplacedOnLeaving();
@@ -610,6 +611,31 @@ void TestQuizScreen::reopeningRestoresTheRun()
     clock.now += seconds(20);
     quiz->leave();
     QTRY_COMPARE(storedQuizState(), QStringLiteral(R"({"subject":"Physics","currentQuestionIndex":7,"score":5,"timeSpent":332})"));
+}
+
+// The saved run arrives after opening: the view must hear of the position,
+// the score and the options it brings, or it keeps showing the first question.
+void TestQuizScreen::restoringNotifiesWhatItChanged()
+{
+    storeQuizState(R"({"subject":"Physics","currentQuestionIndex":7,"score":5,"timeSpent":312})");
+    FakeClock clock;
+    auto quiz = std::make_unique<QuizScreenState>();
+    quiz->setClock(clock.clock());
+    quiz->setRandomGenerator(QRandomGenerator(7));
+    quiz->setSubject(QStringLiteral("Physics"));
+    QSignalSpy restored(quiz.get(), &QuizScreenState::restored);
+    quiz->open();
+    QVERIFY(restored.isEmpty());
+    QCOMPARE(quiz->currentQuestionIndex(), 0);
+
+    QSignalSpy question(quiz.get(), &QuizScreenState::currentQuestionChanged);
+    QSignalSpy options(quiz.get(), &QuizScreenState::currentOptionsChanged);
+    QSignalSpy score(quiz.get(), &QuizScreenState::scoreChanged);
+    QVERIFY(restored.wait());
+    QCOMPARE(quiz->currentQuestionIndex(), 7);
+    QCOMPARE(question.size(), 1);
+    QCOMPARE(options.size(), 1);
+    QCOMPARE(score.size(), 1);
 }
 
 void TestQuizScreen::unusableSavedRunsAreIgnored_data()
