@@ -19,6 +19,9 @@ ApplicationWindow {
     minimumHeight: 560
     visible: true
 
+    // On a screen too small for these sizes the window takes what fits.
+    WindowFit { window: window }
+
     // The first screen; tests start the window on another one.
     property Component firstScreen: splashScreen
 
