@@ -7,6 +7,7 @@
 #include <QQmlApplicationEngine>
 #include <QQmlExtensionPlugin>
 #include <QQuickWindow>
+#include <QTextStream>
 
 #include <optional>
 
@@ -14,6 +15,7 @@
 #include "command_line.h"
 #include "frame_incubator.h"
 #include "preferences_store.h"
+#include "question_sets/question_file_check.h"
 #include "single_instance.h"
 #include "stale_save_files.h"
 #include "termination_signals.h"
@@ -26,8 +28,13 @@ int main(int argc, char *argv[])
     // Every answer to the arguments needs no display: Qt's own options
     // (-platform) are set aside for the application object, which takes them out;
     // the arguments left after it are judged again.
-    if (const auto early = CommandLine::parse(CommandLine::withoutQtOptions(CommandLine::arguments(argc, argv)));
-        early.kind != CommandLine::Result::Run)
+    const auto early = CommandLine::parse(CommandLine::withoutQtOptions(CommandLine::arguments(argc, argv)));
+    if (early.kind == CommandLine::Result::Check) {
+        // No window and no store: the report goes to the terminal.
+        QTextStream out(stdout);
+        return QuestionFileCheck::check(early.files, out);
+    }
+    if (early.kind != CommandLine::Result::Run)
         return CommandLine::report(early);
 
     // Without a display the window system cannot be opened: one line and exit 1, not an abort.
@@ -37,8 +44,8 @@ int main(int argc, char *argv[])
     QGuiApplication::setApplicationName(QStringLiteral("Brevia"));
     QGuiApplication::setOrganizationName(QStringLiteral("Brevia"));
     QGuiApplication::setApplicationVersion(CommandLine::version());
-    if (const auto parsed = CommandLine::parse(QCoreApplication::arguments());
-        parsed.kind != CommandLine::Result::Run)
+    const auto parsed = CommandLine::parse(QCoreApplication::arguments());
+    if (parsed.kind != CommandLine::Result::Run)
         return CommandLine::report(parsed);
     QGuiApplication::setDesktopFileName(QStringLiteral(BREVIA_APP_ID));
     QIcon icon;
@@ -48,7 +55,7 @@ int main(int argc, char *argv[])
 
     // One store, one writer: a second launch hands over to the running one.
     SingleInstance singleInstance;
-    if (singleInstance.claim() == SingleInstance::Claim::HandedOver)
+    if (singleInstance.claim(parsed.files) == SingleInstance::Claim::HandedOver)
         return 0;
     PreferencesStore::setSaveGate([&singleInstance] { return singleInstance.mayWrite(); });
     // Only the owner of the store may clean up after a save that was cut short.
