@@ -3,6 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "captured_output.h"
+#include "preferences_store.h"
 #include "question_sets/set_runs.h"
 #include "question_sets/set_store.h"
 #include "saved_run.h"
@@ -79,6 +80,7 @@ private slots:
     void failedWriteChangesNothing();
     void savedRunAfterAChange_data();
     void savedRunAfterAChange();
+    void savedRunInTheApplicationsStore();
 };
 
 void TestSetStore::addedSetIsOneFileAndLoadsTheSame()
@@ -336,6 +338,27 @@ void TestSetStore::savedRunAfterAChange()
     QCOMPARE(SetRuns::afterRemoval(saved, "Planets"), afterRemoval);
     QCOMPARE(SetRuns::afterRename(saved, "Planets", "Worlds"), afterRename);
     QCOMPARE(SetRuns::afterRename(saved, "Planets", "Planets"), Change{});
+}
+
+void TestSetStore::savedRunInTheApplicationsStore()
+{
+    TestSupport::useFreshStore();
+    const QString run = SavedRunText::encode({"Planets", 2, 1, std::chrono::seconds(30)});
+    QFuture<PreferencesStore *> obtained = PreferencesStore::obtain();
+    QVERIFY(TestSupport::waitFor(obtained));
+    PreferencesStore *store = obtained.result();
+    QVERIFY(TestSupport::waitFor(store->setString("current_quiz_state", run)));
+
+    QVERIFY(TestSupport::waitFor(SetRuns::moveRun("Planets", "Worlds")));
+    QCOMPARE(store->getString("current_quiz_state"),
+             SavedRunText::encode({"Worlds", 2, 1, std::chrono::seconds(30)}));
+    QVERIFY(TestSupport::waitFor(SetRuns::dropRunOf("Planets")));
+    QVERIFY(store->contains("current_quiz_state"));
+    QVERIFY(TestSupport::waitFor(SetRuns::dropRunOf("Worlds")));
+    QVERIFY(!store->contains("current_quiz_state"));
+    // On disk too.
+    QVERIFY(!TestSupport::readStoreFile().contains("current_quiz_state"));
+    TestSupport::useFreshStore();
 }
 
 QTEST_GUILESS_MAIN(TestSetStore)

@@ -4,9 +4,35 @@
 
 #include "set_runs.h"
 
+#include "preferences_store.h"
 #include "saved_run.h"
 
 namespace {
+
+const QString savedRunKey = QStringLiteral("current_quiz_state");
+
+QFuture<void> applied(PreferencesStore *store, const SetRuns::Change &change)
+{
+    switch (change.kind) {
+    case SetRuns::Change::Keep:
+        break;
+    case SetRuns::Change::Drop:
+        return store->remove(savedRunKey);
+    case SetRuns::Change::Rewrite:
+        return store->setString(savedRunKey, change.text);
+    }
+    return QtFuture::makeReadyFuture();
+}
+
+// The saved run's text; none when there is none, or it is of another type.
+std::optional<QString> savedText(PreferencesStore *store)
+{
+    try {
+        return store->getString(savedRunKey);
+    } catch (const PreferencesTypeError &) {
+        return std::nullopt;
+    }
+}
 
 std::optional<SavedRun> runOf(const std::optional<QString> &savedText, const QString &title)
 {
@@ -33,4 +59,20 @@ SetRuns::Change SetRuns::afterRename(const std::optional<QString> &savedText, co
         return {};
     run->subject = newTitle;
     return {Change::Rewrite, SavedRunText::encode(*run)};
+}
+
+QFuture<void> SetRuns::dropRunOf(const QString &title)
+{
+    return PreferencesStore::obtain()
+        .then([title](PreferencesStore *store) { return applied(store, afterRemoval(savedText(store), title)); })
+        .unwrap();
+}
+
+QFuture<void> SetRuns::moveRun(const QString &oldTitle, const QString &newTitle)
+{
+    return PreferencesStore::obtain()
+        .then([oldTitle, newTitle](PreferencesStore *store) {
+            return applied(store, afterRename(savedText(store), oldTitle, newTitle));
+        })
+        .unwrap();
 }

@@ -4,6 +4,7 @@
 
 #pragma once
 
+#include <QFuture>
 #include <QString>
 
 #include <optional>
@@ -29,5 +30,10 @@ struct Change
 [[nodiscard]] Change afterRemoval(const std::optional<QString> &savedText, const QString &title);
 [[nodiscard]] Change afterRename(const std::optional<QString> &savedText, const QString &oldTitle,
                                  const QString &newTitle);
+
+// The same, done to the application's store (PreferencesStore); the future
+// finishes once the change is saved, or at once when there is none.
+QFuture<void> dropRunOf(const QString &title);
+QFuture<void> moveRun(const QString &oldTitle, const QString &newTitle);
 
 } // namespace SetRuns

@@ -12,6 +12,7 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QtQml/qqmlregistration.h>
 
 #include <optional>
 
@@ -60,6 +61,8 @@ struct Contents
 class QuestionSetStore : public QObject
 {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The application makes the one store of question sets.")
 public:
     static constexpr qint64 maxFileBytes = qint64(64) * 1024 * 1024;
     static constexpr int maxSets = 1000;
