@@ -262,7 +262,7 @@ void TestQuestionFile::writtenSetsReadBack()
 void TestQuestionFile::aQuestionPlaysAsAQuizQuestion()
 {
     const SetQuestion question{"Q?", {"a", "b", "c"}, "b", "Because."};
-    QCOMPARE(toQuizQuestion(question), (QuizQuestion{"Q?", {"a", "b", "c"}, "b"}));
+    QCOMPARE(toQuizQuestion(question), (QuizQuestion{"Q?", {"a", "b", "c"}, "b", "Because."}));
     QCOMPARE(BuiltInSubjects::asSet(QStringLiteral("Astrology")), QuestionSet());
 }
 

@@ -4,6 +4,8 @@
 
 #include "captured_output.h"
 #include "preferences_store.h"
+#include "question_sets/built_in_subjects.h"
+#include "question_sets/set_export.h"
 #include "question_sets/set_runs.h"
 #include "question_sets/set_store.h"
 #include "saved_run.h"
@@ -81,6 +83,10 @@ private slots:
     void savedRunAfterAChange_data();
     void savedRunAfterAChange();
     void savedRunInTheApplicationsStore();
+    void exportedFileImportsTheSame_data();
+    void exportedFileImportsTheSame();
+    void exportFileName_data();
+    void exportFileName();
 };
 
 void TestSetStore::addedSetIsOneFileAndLoadsTheSame()
@@ -359,6 +365,51 @@ void TestSetStore::savedRunInTheApplicationsStore()
     // On disk too.
     QVERIFY(!TestSupport::readStoreFile().contains("current_quiz_state"));
     TestSupport::useFreshStore();
+}
+
+void TestSetStore::exportedFileImportsTheSame_data()
+{
+    QTest::addColumn<QuestionSet>("set");
+    QTest::addColumn<QuestionFile::Format>("format");
+    QuestionSet tricky = planets("Planets: {escaped} #1");
+    tricky.questions.append({"A ~tilde, an =equals and a \\backslash\nover two lines?",
+                             {"a; b", "\"quoted\"", "{c}"}, "{c}", "Because = and ~ count."});
+    QTest::addRow("an imported set as GIFT") << tricky << QuestionFile::Format::Gift;
+    QTest::addRow("an imported set as CSV") << tricky << QuestionFile::Format::Csv;
+    QTest::addRow("a built-in subject as GIFT") << BuiltInSubjects::asSet("Physics") << QuestionFile::Format::Gift;
+    QTest::addRow("a built-in subject as CSV") << BuiltInSubjects::asSet("Sanskrit") << QuestionFile::Format::Csv;
+}
+
+void TestSetStore::exportedFileImportsTheSame()
+{
+    QFETCH(QuestionSet, set);
+    QFETCH(QuestionFile::Format, format);
+    QVERIFY(!set.questions.isEmpty());
+    QTemporaryDir folder;
+    const QString path = folder.filePath(SetExport::fileName(set.title, format));
+    QVERIFY(TestSupport::writeFile(path, "an older export"));
+    QCOMPARE(SetExport::writeTo(path, set, format), QString());
+    const QuestionFile::Result result = QuestionFile::readFile(path);
+    QCOMPARE(result.problems, ImportProblems());
+    QCOMPARE(result.format, format);
+    QCOMPARE(result.set, set);
+}
+
+void TestSetStore::exportFileName_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("fileName");
+    QTest::addRow("plain") << "The Solar System" << "The Solar System.gift";
+    QTest::addRow("a slash") << "Acids/Bases" << "Acids-Bases.gift";
+    QTest::addRow("a leading dot") << "..hidden" << "hidden.gift";
+    QTest::addRow("nothing left") << "..." << "questions.gift";
+}
+
+void TestSetStore::exportFileName()
+{
+    QFETCH(QString, title);
+    QFETCH(QString, fileName);
+    QCOMPARE(SetExport::fileName(title, QuestionFile::Format::Gift), fileName);
 }
 
 QTEST_GUILESS_MAIN(TestSetStore)
