@@ -5,9 +5,8 @@
 #pragma once
 
 #include "question_set.h"
+#include "set_file.h"
 
-#include <QByteArray>
-#include <QJsonObject>
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -15,30 +14,6 @@
 #include <QtQml/qqmlregistration.h>
 
 #include <optional>
-
-// The file one imported set is kept in: one JSON object in UTF-8, e.g.
-// {"title":"The Solar System","questions":[{"question":"Which planet is
-// closest to the Sun?","options":["Mercury","Venus","Mars"],"answer":"Mercury",
-// "explanation":"It orbits at about 0.39 times the Earth's distance."}]}
-// "explanation" is left out when there is none. Members it does not know, at
-// any level, are kept by a rename; a replacement keeps the unknown members
-// beside "title" and "questions".
-namespace SetFile {
-
-struct Contents
-{
-    std::optional<QuestionSet> set;  // none when the bytes are no set file
-    QStringList problems;            // questions not taken ("question 3: no right answer"), or why the file is none
-    QJsonObject object;              // the whole object as read, unknown members included
-};
-
-[[nodiscard]] Contents read(const QByteArray &bytes);
-
-// The set as a file's bytes; `kept` gives the members written besides the
-// set's own (the object a file was read as).
-[[nodiscard]] QByteArray write(const QuestionSet &set, const QJsonObject &kept = {});
-
-} // namespace SetFile
 
 // The imported question sets: one file per set in a folder beside the
 // preferences file (never inside it), "question-sets/<id>.json", so that an
