@@ -15,6 +15,7 @@
 #include "command_line.h"
 #include "frame_incubator.h"
 #include "preferences_store.h"
+#include "question_sets.h"
 #include "question_sets/question_file_check.h"
 #include "single_instance.h"
 #include "stale_save_files.h"
@@ -80,6 +81,11 @@ int main(int argc, char *argv[])
     engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Brevia/Main.qml")));
     if (!engine.rootObjects().isEmpty())
         incubator.follow(qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst()));
+    // Question files given to this launch, and later to launches that hand over.
+    if (auto *questionSets = engine.singletonInstance<QuestionSets *>(qmlTypeId("Brevia", 1, 0, "QuestionSets"))) {
+        questionSets->openFiles(parsed.files);
+        QObject::connect(&singleInstance, &SingleInstance::filesOpenRequested, questionSets, &QuestionSets::openFiles);
+    }
     const int exitCode = app.exec();
     // A run left open when the window closed is saved on the way out.
     PreferencesStore::settle();

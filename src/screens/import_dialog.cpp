@@ -5,6 +5,7 @@
 #include "import_dialog.h"
 
 #include "question_sets/question_draft.h"
+#include "question_sets/set_runs.h"
 
 #include <QFileInfo>
 
@@ -124,8 +125,11 @@ bool ImportDialogState::replaceSet()
     QuestionSet set = _current->result.set;
     set.title = existing->set.title;
     const QString error = _store->replace(existing->id, set);
-    if (error.isEmpty())
+    if (error.isEmpty()) {
+        // The saved unfinished quiz of the old questions no longer fits.
+        SetRuns::dropRunOf(set.title);
         emit replaced(set.title);
+    }
     return _stored(error, set.title);
 }
 

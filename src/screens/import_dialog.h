@@ -90,8 +90,8 @@ signals:
     void errorChanged();
     // A set was stored under this title.
     void imported(const QString &title);
-    // The set of this title got other questions: an unfinished quiz of it
-    // no longer fits.
+    // The set of this title got other questions; a saved unfinished quiz of
+    // it no longer fits and was dropped (SetRuns).
     void replaced(const QString &title);
 
 private:

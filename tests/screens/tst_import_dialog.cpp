@@ -3,6 +3,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "import_dialog.h"
+#include "preferences_store.h"
+#include "saved_run.h"
 #include "test_support.h"
 
 #include <QDir>
@@ -52,6 +54,7 @@ private slots:
     void nothingUsableOffersNoImport();
     void filesWaitTheirTurn();
     void failedStoreKeepsTheFileShown();
+    void cleanupTestCase();
 
 private:
     QString write(const QString &name, const QByteArray &bytes);
@@ -61,6 +64,7 @@ private:
 
 void TestImportDialog::init()
 {
+    TestSupport::useFreshStore();
     _folder = std::make_unique<QTemporaryDir>();
     QVERIFY(_folder->isValid());
     _store = std::make_unique<QuestionSetStore>(_folder->filePath("data/question-sets"), builtIn);
@@ -156,6 +160,10 @@ void TestImportDialog::replaceOrKeepBoth()
     QFETCH(int, questionsOfPlanets);
     QString id;
     QCOMPARE(_store->add(oneQuestion("planets"), &id), QString());
+    QFuture<PreferencesStore *> obtained = PreferencesStore::obtain();
+    QVERIFY(TestSupport::waitFor(obtained));
+    const QString run = SavedRunText::encode({"planets", 0, 0, std::chrono::seconds(5)});
+    QVERIFY(TestSupport::waitFor(obtained.result()->setString("current_quiz_state", run)));
     ImportDialogState dialog;
     dialog.setStore(_store.get());
     QSignalSpy replaced(&dialog, &ImportDialogState::replaced);
@@ -171,6 +179,9 @@ void TestImportDialog::replaceOrKeepBoth()
     QCOMPARE(replaced.count(), replace ? 1 : 0);
     if (replace)
         QCOMPARE(replaced.constFirst().constFirst().toString(), "planets");
+    // The unfinished quiz of the old questions is dropped with them.
+    PreferencesStore::settle();
+    QCOMPARE(obtained.result()->contains("current_quiz_state"), !replace);
 }
 
 void TestImportDialog::nothingUsableOffersNoImport_data()
@@ -246,6 +257,11 @@ void TestImportDialog::failedStoreKeepsTheFileShown()
     dialog.cancel();
     QCOMPARE(dialog.error(), QString());
     QVERIFY(!dialog.active());
+}
+
+void TestImportDialog::cleanupTestCase()
+{
+    TestSupport::useFreshStore();
 }
 
 QTEST_GUILESS_MAIN(TestImportDialog)
