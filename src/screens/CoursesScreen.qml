@@ -129,7 +129,7 @@ Page {
                     quizCount: cell.modelData.quizCount
                     focusRing: grid.activeFocus && grid.keyboardInUse && cell.GridView.isCurrentItem
                     // Grows about its centre in the entrance animation.
-                    scale: root.screenState.entranceScale(cell.index, grid.count, root.screenState.progress)
+                    scale: root.screenState.entranceScale(cell.index, grid.count, root.screenState.entranceProgress)
                     onClicked: {
                         grid.keyboardInUse = false
                         grid.currentIndex = cell.index

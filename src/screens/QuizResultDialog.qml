@@ -47,7 +47,7 @@ AppDialog {
             objectName: "resultPercent"
             text: dialog.percentText
             font.pixelSize: 20
-            color: dialog.passed ? "#4CAF50" : "#F44336"
+            color: dialog.passed ? PaletteColors.green : PaletteColors.red
             Accessible.role: Accessible.StaticText
             Accessible.name: text
         }

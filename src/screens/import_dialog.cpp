@@ -21,8 +21,8 @@ void ImportDialogState::setStore(QuestionSetStore *store)
     // Another window's import, or a rename, may take or free the title shown.
     if (_store)
         connect(_store, &QuestionSetStore::setsChanged, this, &ImportDialogState::titleChanged);
-    emit storeChanged();
-    emit titleChanged();
+    Q_EMIT storeChanged();
+    Q_EMIT titleChanged();
 }
 
 QString ImportDialogState::fileName() const
@@ -66,7 +66,7 @@ void ImportDialogState::setTitle(const QString &title)
     if (title == _title)
         return;
     _title = title;
-    emit titleChanged();
+    Q_EMIT titleChanged();
 }
 
 QString ImportDialogState::titleProblem() const
@@ -95,7 +95,7 @@ void ImportDialogState::openFiles(const QStringList &paths)
     if (!_current)
         _showNext();
     else
-        emit fileChanged();
+        Q_EMIT fileChanged();
 }
 
 void ImportDialogState::openUrls(const QList<QUrl> &urls)
@@ -128,7 +128,7 @@ bool ImportDialogState::replaceSet()
     if (error.isEmpty()) {
         // The saved unfinished quiz of the old questions no longer fits.
         SetRuns::dropRunOf(set.title);
-        emit replaced(set.title);
+        Q_EMIT replaced(set.title);
     }
     return _stored(error, set.title);
 }
@@ -158,8 +158,8 @@ void ImportDialogState::_showNext()
         _current = Shown{path, QuestionFile::readFile(path)};
     }
     _title = _current ? _current->result.set.title : QString();
-    emit fileChanged();
-    emit titleChanged();
+    Q_EMIT fileChanged();
+    Q_EMIT titleChanged();
 }
 
 bool ImportDialogState::_stored(const QString &error, const QString &title)
@@ -167,7 +167,7 @@ bool ImportDialogState::_stored(const QString &error, const QString &title)
     _setError(error);
     if (!error.isEmpty())
         return false;
-    emit imported(QuestionValidation::normalisedTitle(title));
+    Q_EMIT imported(QuestionValidation::normalisedTitle(title));
     _showNext();
     return true;
 }
@@ -186,5 +186,5 @@ void ImportDialogState::_setError(const QString &error)
     if (error == _error)
         return;
     _error = error;
-    emit errorChanged();
+    Q_EMIT errorChanged();
 }

@@ -83,7 +83,7 @@ public:
     // Nothing is stored; the next file is shown.
     Q_INVOKABLE void cancel();
 
-signals:
+Q_SIGNALS:
     void storeChanged();
     void fileChanged();
     void titleChanged();

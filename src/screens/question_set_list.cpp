@@ -16,7 +16,7 @@ void QuestionSetListModel::setStore(QuestionSetStore *store)
     if (_store)
         connect(_store, &QuestionSetStore::setsChanged, this, &QuestionSetListModel::_reset);
     _reset();
-    emit storeChanged();
+    Q_EMIT storeChanged();
 }
 
 int QuestionSetListModel::rowCount(const QModelIndex &parent) const
@@ -57,5 +57,5 @@ void QuestionSetListModel::_reset()
     }
     endResetModel();
     if (before != _rows.size())
-        emit countChanged();
+        Q_EMIT countChanged();
 }

@@ -4,8 +4,8 @@
 
 #include "question_sets.h"
 
-#include "courses_screen.h"
 #include "preferences_store.h"
+#include "subject_catalogue.h"
 #include "question_sets/built_in_subjects.h"
 #include "question_sets/set_export.h"
 #include "question_sets/set_runs.h"
@@ -17,7 +17,7 @@ namespace {
 QStringList builtInNames()
 {
     QStringList names;
-    for (const SubjectEntry &subject : CoursesScreenState::catalogue())
+    for (const CatalogueEntry &subject : SubjectCatalogue::builtIn())
         names << subject.name;
     return names;
 }
@@ -40,7 +40,7 @@ void QuestionSets::openFiles(const QStringList &paths)
     if (paths.isEmpty())
         return;
     _files += paths;
-    emit filesOpened();
+    Q_EMIT filesOpened();
 }
 
 QStringList QuestionSets::takeFiles()

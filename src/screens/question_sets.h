@@ -49,7 +49,7 @@ public:
     // the file's suffix: ".csv" is CSV, any other GIFT).
     Q_INVOKABLE QString exportSet(const QString &title, const QUrl &file) const;
 
-signals:
+Q_SIGNALS:
     // Files came to be imported; takeFiles() has them.
     void filesOpened();
 

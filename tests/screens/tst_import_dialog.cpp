@@ -4,7 +4,7 @@
 
 #include "import_dialog.h"
 #include "preferences_store.h"
-#include "saved_run.h"
+#include "stored_run.h"
 #include "test_support.h"
 
 #include <QDir>
@@ -162,7 +162,7 @@ void TestImportDialog::replaceOrKeepBoth()
     QCOMPARE(_store->add(oneQuestion("planets"), &id), QString());
     QFuture<PreferencesStore *> obtained = PreferencesStore::obtain();
     QVERIFY(TestSupport::waitFor(obtained));
-    const QString run = SavedRunText::encode({"planets", 0, 0, std::chrono::seconds(5)});
+    const QString run = StoredRun::encode({"planets", 0, 0, std::chrono::seconds(5)});
     QVERIFY(TestSupport::waitFor(obtained.result()->setString("current_quiz_state", run)));
     ImportDialogState dialog;
     dialog.setStore(_store.get());

@@ -6,7 +6,7 @@
 #include "question_sets.h"
 #include "question_sets/built_in_subjects.h"
 #include "question_sets/question_file.h"
-#include "saved_run.h"
+#include "stored_run.h"
 #include "test_support.h"
 
 #include <QSignalSpy>
@@ -78,11 +78,11 @@ void TestQuestionSets::renameAndRemoveTakeTheSavedQuizAlong()
     QVERIFY(TestSupport::waitFor(obtained));
     PreferencesStore *store = obtained.result();
     QVERIFY(TestSupport::waitFor(store->setString("current_quiz_state",
-                                                  SavedRunText::encode({"Planets", 0, 1, std::chrono::seconds(7)}))));
+                                                  StoredRun::encode({"Planets", 0, 1, std::chrono::seconds(7)}))));
 
     QCOMPARE(sets.renameSet(id, "Worlds"), QString());
     PreferencesStore::settle();
-    QCOMPARE(store->getString("current_quiz_state"), SavedRunText::encode({"Worlds", 0, 1, std::chrono::seconds(7)}));
+    QCOMPARE(store->getString("current_quiz_state"), StoredRun::encode({"Worlds", 0, 1, std::chrono::seconds(7)}));
     QVERIFY(!sets.renameSet(id, "Physics").isEmpty());
     QCOMPARE(sets.removeSet(id), QString());
     PreferencesStore::settle();

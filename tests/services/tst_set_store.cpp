@@ -8,7 +8,7 @@
 #include "question_sets/set_export.h"
 #include "question_sets/set_runs.h"
 #include "question_sets/set_store.h"
-#include "saved_run.h"
+#include "stored_run.h"
 #include "test_support.h"
 
 #include <QDir>
@@ -323,14 +323,14 @@ void TestSetStore::savedRunAfterAChange_data()
     QTest::addColumn<Change>("afterRemoval");
     QTest::addColumn<Change>("afterRename");
     const SavedRun run{"Planets", 1, 1, std::chrono::seconds(42)};
-    const QString text = SavedRunText::encode(run);
-    const QString renamed = SavedRunText::encode({"Worlds", 1, 1, std::chrono::seconds(42)});
+    const QString text = StoredRun::encode(run);
+    const QString renamed = StoredRun::encode({"Worlds", 1, 1, std::chrono::seconds(42)});
     QTest::addRow("a run of the set") << std::optional(text) << Change{Change::Drop, {}}
                                       << Change{Change::Rewrite, renamed};
     QTest::addRow("a run of another subject")
-        << std::optional(SavedRunText::encode({"Physics", 3, 2, std::chrono::seconds(9)})) << Change{} << Change{};
+        << std::optional(StoredRun::encode({"Physics", 3, 2, std::chrono::seconds(9)})) << Change{} << Change{};
     QTest::addRow("a run of the set in other case")
-        << std::optional(SavedRunText::encode({"planets", 3, 2, std::chrono::seconds(9)})) << Change{} << Change{};
+        << std::optional(StoredRun::encode({"planets", 3, 2, std::chrono::seconds(9)})) << Change{} << Change{};
     QTest::addRow("no saved run") << std::optional<QString>() << Change{} << Change{};
     QTest::addRow("an unreadable text") << std::optional<QString>("{\"subject\":\"Planets\"") << Change{} << Change{};
 }
@@ -349,7 +349,7 @@ void TestSetStore::savedRunAfterAChange()
 void TestSetStore::savedRunInTheApplicationsStore()
 {
     TestSupport::useFreshStore();
-    const QString run = SavedRunText::encode({"Planets", 2, 1, std::chrono::seconds(30)});
+    const QString run = StoredRun::encode({"Planets", 2, 1, std::chrono::seconds(30)});
     QFuture<PreferencesStore *> obtained = PreferencesStore::obtain();
     QVERIFY(TestSupport::waitFor(obtained));
     PreferencesStore *store = obtained.result();
@@ -357,7 +357,7 @@ void TestSetStore::savedRunInTheApplicationsStore()
 
     QVERIFY(TestSupport::waitFor(SetRuns::moveRun("Planets", "Worlds")));
     QCOMPARE(store->getString("current_quiz_state"),
-             SavedRunText::encode({"Worlds", 2, 1, std::chrono::seconds(30)}));
+             StoredRun::encode({"Worlds", 2, 1, std::chrono::seconds(30)}));
     QVERIFY(TestSupport::waitFor(SetRuns::dropRunOf("Planets")));
     QVERIFY(store->contains("current_quiz_state"));
     QVERIFY(TestSupport::waitFor(SetRuns::dropRunOf("Worlds")));

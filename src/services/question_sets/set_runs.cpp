@@ -5,11 +5,12 @@
 #include "set_runs.h"
 
 #include "preferences_store.h"
-#include "saved_run.h"
+#include "store_keys.h"
+#include "stored_run.h"
 
 namespace {
 
-const QString savedRunKey = QStringLiteral("current_quiz_state");
+const QString savedRunKey = StoreKeys::savedRun.name;
 
 QFuture<void> applied(PreferencesStore *store, const SetRuns::Change &change)
 {
@@ -38,7 +39,7 @@ std::optional<SavedRun> runOf(const std::optional<QString> &savedText, const QSt
 {
     if (!savedText)
         return std::nullopt;
-    std::optional<SavedRun> run = SavedRunText::decode(*savedText);
+    std::optional<SavedRun> run = StoredRun::decode(*savedText);
     if (!run || run->subject != title)
         return std::nullopt;
     return run;
@@ -58,7 +59,7 @@ SetRuns::Change SetRuns::afterRename(const std::optional<QString> &savedText, co
     if (!run || oldTitle == newTitle)
         return {};
     run->subject = newTitle;
-    return {Change::Rewrite, SavedRunText::encode(*run)};
+    return {Change::Rewrite, StoredRun::encode(*run)};
 }
 
 QFuture<void> SetRuns::dropRunOf(const QString &title)

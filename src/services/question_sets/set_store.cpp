@@ -72,7 +72,7 @@ void QuestionSetStore::load()
 {
     _sets.clear();
     if (_folder.isEmpty()) {
-        emit setsChanged();
+        Q_EMIT setsChanged();
         return;
     }
     // Regular files only (QDir::System would add pipes and devices); a
@@ -115,7 +115,7 @@ void QuestionSetStore::load()
         _sets.append(std::move(entry));
     }
     _sort();
-    emit setsChanged();
+    Q_EMIT setsChanged();
 }
 
 const QuestionSetStore::Entry *QuestionSetStore::find(const QString &title) const
@@ -172,7 +172,7 @@ QString QuestionSetStore::add(const QuestionSet &set, QString *id)
     _sort();
     if (id)
         *id = newId;
-    emit setsChanged();
+    Q_EMIT setsChanged();
     return {};
 }
 
@@ -200,7 +200,7 @@ QString QuestionSetStore::rename(const QString &id, const QString &title)
         return error;
     _sets[index].set.title = normal;
     _sort();
-    emit setsChanged();
+    Q_EMIT setsChanged();
     return {};
 }
 
@@ -219,7 +219,7 @@ QString QuestionSetStore::replace(const QString &id, const QuestionSet &set)
         return error;
     _sets[index].set = std::move(stored);
     _sort();
-    emit setsChanged();
+    Q_EMIT setsChanged();
     return {};
 }
 
@@ -232,7 +232,7 @@ QString QuestionSetStore::remove(const QString &id)
     if (file.exists() && !file.remove())
         return file.errorString();
     _sets.removeAt(index);
-    emit setsChanged();
+    Q_EMIT setsChanged();
     return {};
 }
 

@@ -78,7 +78,7 @@ public:
     QString replace(const QString &id, const QuestionSet &set);
     QString remove(const QString &id);
 
-signals:
+Q_SIGNALS:
     void setsChanged();
 
 private:

@@ -1,0 +1,88 @@
+// SPDX-FileCopyrightText: 2026 The Brevia developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "preferences_store.h"
+#include "store_lock.h"
+
+#include <QLocalServer>
+#include <QObject>
+#include <QString>
+
+// Keeps the application to one writer per store file. The first instance holds
+// the store's lock (StoreLock, beside the file's real location) and listens on
+// a local socket in the user's private runtime folder ($XDG_RUNTIME_DIR, or the
+// folder Qt makes in its place, /tmp/runtime-<user>, which it checks is the
+// user's own and 0700). A later launch asks the first one to raise its window
+// (and to open the question files it was given) and exits once the first has
+// answered.
+//
+// The request is lines of text ending with "raise\n"; the answer is "ok\n".
+// Each file to open comes before it as "open <path>\n", the absolute path
+// percent-encoded as UTF-8, so that no name can break a line:
+//     open /home/ann/Physics%20quiz.gift
+//     raise
+// A request of "raise\n" alone, as launches before files were handed over
+// sent it, still only raises. A request is at most maxRequestBytes; a longer
+// one, or a line that is neither, is refused by closing the connection.
+//
+// When the holder of the lock does not answer (stopped, or hanging), the later
+// launch still gets a window, but may not write: claim() says so, and
+// mayWrite() gives the reason to the store. If the holder ends during the
+// hand-over, the later launch takes the lock and runs as the first.
+//
+// In main, right after the application object is made:
+//     SingleInstance singleInstance;
+//     if (singleInstance.claim() == SingleInstance::Claim::HandedOver)
+//         return 0;
+class SingleInstance : public QObject
+{
+    Q_OBJECT
+public:
+    enum class Claim {
+        First,      // this instance runs (and may write the store)
+        HandedOver, // a running instance answered and raises its window
+        ReadOnly,   // another instance holds the store and does not answer
+    };
+
+    explicit SingleInstance(const QString &storeFilePath = PreferencesStore::defaultFilePath(),
+                            QObject *parent = nullptr);
+
+    // The hand-over socket for a store: in the user's runtime folder, named after
+    // the store's real path; empty when there is no private runtime folder.
+    static QString serverNameFor(const QString &storeFilePath);
+    QString serverName() const { return _serverName; }
+
+    // files: the question files this launch was given, handed to a running
+    // instance with the request (made absolute here, where they were named).
+    Claim claim(const QStringList &files = {});
+
+    static constexpr qsizetype maxRequestBytes = 1024 * 1024;
+
+    // Empty when this process may write the store now; otherwise why not. The
+    // lock is tried again each time, so a store whose folder could not be locked
+    // at start is written once it can be.
+    QString mayWrite();
+
+Q_SIGNALS:
+    // A later launch asked this instance to bring its window to the front. The
+    // application's top-level windows are raised as well.
+    void activationRequested();
+    // A later launch handed over these question files (absolute paths), just
+    // before it asked for the window to come to the front.
+    void filesOpenRequested(const QStringList &paths);
+
+private:
+    enum class HandOver { Acknowledged, NoAnswer, NobodyListens };
+    HandOver _handOver(const QStringList &files) const;
+    void _listen();
+    void _acceptConnections();
+    static void _raiseWindows();
+
+    StoreLock _lock;
+    QString _serverName;
+    QString _readOnlyReason;
+    QLocalServer _server;
+};
