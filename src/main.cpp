@@ -7,6 +7,7 @@
 #include <QQmlApplicationEngine>
 #include <QQmlExtensionPlugin>
 #include <QQuickWindow>
+#include <QTextStream>
 
 #include <optional>
 
@@ -14,6 +15,8 @@
 #include "command_line.h"
 #include "frame_incubator.h"
 #include "preferences_store.h"
+#include "question_sets.h"
+#include "question_sets/question_file_check.h"
 #include "single_instance.h"
 #include "stale_save_files.h"
 #include "termination_signals.h"
@@ -26,8 +29,13 @@ int main(int argc, char *argv[])
     // Every answer to the arguments needs no display: Qt's own options
     // (-platform) are set aside for the application object, which takes them out;
     // the arguments left after it are judged again.
-    if (const auto early = CommandLine::parse(CommandLine::withoutQtOptions(CommandLine::arguments(argc, argv)));
-        early.kind != CommandLine::Result::Run)
+    const auto early = CommandLine::parse(CommandLine::withoutQtOptions(CommandLine::arguments(argc, argv)));
+    if (early.kind == CommandLine::Result::Check) {
+        // No window and no store: the report goes to the terminal.
+        QTextStream out(stdout);
+        return QuestionFileCheck::check(early.files, out);
+    }
+    if (early.kind != CommandLine::Result::Run)
         return CommandLine::report(early);
 
     // Without a display the window system cannot be opened: one line and exit 1, not an abort.
@@ -37,8 +45,8 @@ int main(int argc, char *argv[])
     QGuiApplication::setApplicationName(QStringLiteral("Brevia"));
     QGuiApplication::setOrganizationName(QStringLiteral("Brevia"));
     QGuiApplication::setApplicationVersion(CommandLine::version());
-    if (const auto parsed = CommandLine::parse(QCoreApplication::arguments());
-        parsed.kind != CommandLine::Result::Run)
+    const auto parsed = CommandLine::parse(QCoreApplication::arguments());
+    if (parsed.kind != CommandLine::Result::Run)
         return CommandLine::report(parsed);
     QGuiApplication::setDesktopFileName(QStringLiteral(BREVIA_APP_ID));
     QIcon icon;
@@ -48,7 +56,7 @@ int main(int argc, char *argv[])
 
     // One store, one writer: a second launch hands over to the running one.
     SingleInstance singleInstance;
-    if (singleInstance.claim() == SingleInstance::Claim::HandedOver)
+    if (singleInstance.claim(parsed.files) == SingleInstance::Claim::HandedOver)
         return 0;
     PreferencesStore::setSaveGate([&singleInstance] { return singleInstance.mayWrite(); });
     // Only the owner of the store may clean up after a save that was cut short.
@@ -73,6 +81,11 @@ int main(int argc, char *argv[])
     engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Brevia/Main.qml")));
     if (!engine.rootObjects().isEmpty())
         incubator.follow(qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst()));
+    // Question files given to this launch, and later to launches that hand over.
+    if (auto *questionSets = engine.singletonInstance<QuestionSets *>(qmlTypeId("Brevia", 1, 0, "QuestionSets"))) {
+        questionSets->openFiles(parsed.files);
+        QObject::connect(&singleInstance, &SingleInstance::filesOpenRequested, questionSets, &QuestionSets::openFiles);
+    }
     const int exitCode = app.exec();
     // A run left open when the window closed is saved on the way out.
     PreferencesStore::settle();

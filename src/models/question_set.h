@@ -33,8 +33,8 @@ struct QuestionSet
     friend bool operator==(const QuestionSet &, const QuestionSet &) = default;
 };
 
-// The question as the quiz plays it; the explanation stays with the set.
+// The question as the quiz plays it.
 [[nodiscard]] inline QuizQuestion toQuizQuestion(const SetQuestion &question)
 {
-    return {question.text, question.options, question.rightAnswer};
+    return {question.text, question.options, question.rightAnswer, question.explanation};
 }

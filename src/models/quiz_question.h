@@ -12,8 +12,9 @@
 struct QuizQuestion
 {
     QString question;
-    QStringList options;  // four distinct texts, in stored order
+    QStringList options;  // distinct texts in stored order: four for a subject, 2 to 6 for a set
     QString correctAnswer;
+    QString explanation = {};  // shown once answered; empty for the built-in subjects
 
     friend bool operator==(const QuizQuestion &, const QuizQuestion &) = default;
 };

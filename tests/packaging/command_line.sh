@@ -6,10 +6,11 @@
 
 # The program's options answer and exit without a display, without a window and
 # without creating anything in the user's folders.
-# Usage: command_line.sh APP VERSION
+# Usage: command_line.sh APP VERSION SAMPLES_FOLDER
 set -uo pipefail
 app=$1
 version=$2
+samples=$3
 home=$(mktemp -d)
 trap 'rm -rf "$home"' EXIT
 # A session's runtime folder exists before any program starts.
@@ -32,8 +33,9 @@ for platform in "" xcb wayland offscreen; do
     on="on ${platform:-the default platform}"
     run --help
     [ $code -eq 0 ] || fail "--help $on exited with $code: $err"
-    grep -q '^Usage: brevia \[options\]$' <<<"$out" || fail "--help $on printed: $out"
+    grep -q '^Usage: brevia \[options\] \[FILE\.\.\.\]$' <<<"$out" || fail "--help $on printed: $out"
     grep -q -- '--version' <<<"$out" || fail "--help $on does not list --version: $out"
+    grep -q -- '^  --check ' <<<"$out" || fail "--help $on does not list --check: $out"
     [ -z "$err" ] || fail "--help $on wrote to standard error: $err"
 
     for option in --version -v; do
@@ -46,14 +48,29 @@ for platform in "" xcb wayland offscreen; do
     [ $code -eq 0 ] && [ "$out" = "Brevia $version" ] || fail "-platform offscreen --version $on: $code $out $err"
 
     # args|expected message on standard error
-    for case in "--bogus|Unknown option 'bogus'" "stray|Unexpected argument 'stray'" \
-            "--version --bogus|Unknown option 'bogus'" "-platform offscreen physics|Unexpected argument 'physics'"; do
+    for case in "--bogus|Unknown option 'bogus'" "--check|--check needs the files" \
+            "--version --bogus|Unknown option 'bogus'" "-platform offscreen --check|--check needs the files"; do
         args=${case%%|*}
         run $args
         [ $code -eq 1 ] || fail "$args $on exited with $code: $err"
         [ -z "$out" ] || fail "$args $on wrote to standard output: $out"
-        grep -qF "${case#*|}" <<<"$err" || fail "$args $on printed: $err"
+        grep -qF -- "${case#*|}" <<<"$err" || fail "$args $on printed: $err"
     done
+
+    # --check reads the files and says what an import would take, on
+    # standard output; 0 only when every question would be taken.
+    run --check "$samples/solar-system.gift" "$samples/chemical-elements.csv"
+    [ $code -eq 0 ] || fail "--check of the samples $on exited with $code: $out $err"
+    [ "$out" = "$samples/solar-system.gift: 36 questions ready
+$samples/chemical-elements.csv: 32 questions ready" ] || fail "--check of the samples $on printed: $out"
+    printf 'Which is red? {=Mars ~Mars}\n\nWhich is large? {=Jupiter ~Io}\n' >"$home.gift"
+    run --check "$home.gift" "$home/none.csv"
+    rm -f "$home.gift"
+    [ $code -eq 1 ] || fail "--check of faulty files $on exited with $code: $out $err"
+    [ "$out" = "$home.gift: line 1: the option \"Mars\" is there twice
+$home.gift: 1 question ready
+$home/none.csv: cannot be read: No such file or directory" ] || fail "--check of faulty files $on printed: $out"
+    [ -z "$err" ] || fail "--check $on wrote to standard error: $err"
 
     # Without a display the window system cannot be opened: one line, exit 1.
     if [ "$platform" != offscreen ]; then

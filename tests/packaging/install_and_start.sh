@@ -37,14 +37,17 @@ cmake --install "$build" --prefix "$prefix" >"$work/install.log" || { cat "$work
 for file in bin/brevia share/applications/$id.desktop share/metainfo/$id.metainfo.xml \
         share/icons/hicolor/scalable/apps/$id.svg share/icons/hicolor/48x48/apps/$id.png \
         share/icons/hicolor/128x128/apps/$id.png share/icons/hicolor/256x256/apps/$id.png \
-        share/man/man1/brevia.1.gz share/doc/brevia/copyright share/doc/brevia/changelog.gz; do
+        share/man/man1/brevia.1.gz share/doc/brevia/copyright share/doc/brevia/changelog.gz \
+        share/mime/packages/$id.xml share/brevia/samples/solar-system.gift \
+        share/brevia/samples/chemical-elements.csv; do
     [ -f "$prefix/$file" ] || fail "$file was not installed"
 done
 [ -x "$prefix/bin/brevia" ] || fail "bin/brevia is not executable"
 file "$prefix/share/icons/hicolor/48x48/apps/$id.png" | grep -q '48 x 48' || fail "the 48 px icon is not 48 px"
 
 desktop=$prefix/share/applications/$id.desktop
-exec_line=$(grep -oP '^Exec=\K.*' "$desktop")
+# Started with no files, a launcher drops the entry's field code for them.
+exec_line=$(grep -oP '^Exec=\K.*' "$desktop" | sed 's/ %F$//')
 wm_class=$(grep -oP '^StartupWMClass=\K.*' "$desktop")
 
 home=$work/home

@@ -10,6 +10,8 @@ set(metainfo ${BREVIA_APP_ID}.metainfo.xml)
 
 add_test(NAME desktop_entry_valid
     COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/validate.sh desktop ${data_dir}/${BREVIA_APP_ID}.desktop)
+add_test(NAME mime_types_valid
+    COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/validate.sh mime ${PROJECT_SOURCE_DIR}/data/question-files.xml)
 add_test(NAME metainfo_valid
     COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/validate.sh metainfo
         ${data_dir}/${metainfo} ${data_dir}/with-addresses/${metainfo})
@@ -24,7 +26,8 @@ add_test(NAME release_versions
 add_test(NAME reuse_lint COMMAND reuse --root ${PROJECT_SOURCE_DIR} lint)
 
 add_test(NAME command_line
-    COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/command_line.sh $<TARGET_FILE:brevia> ${PROJECT_VERSION})
+    COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/command_line.sh $<TARGET_FILE:brevia> ${PROJECT_VERSION}
+            ${PROJECT_SOURCE_DIR}/data/samples)
 
 add_test(NAME install_and_start
     COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/install_and_start.sh

@@ -5,7 +5,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # Runs a validator on files and fails on any error or warning it reports.
-# Usage: validate.sh desktop|metainfo FILE...
+# Usage: validate.sh desktop|metainfo|mime FILE...
 set -uo pipefail
 kind=$1
 shift
@@ -25,6 +25,20 @@ for file in "$@"; do
             output=$(appstreamcli validate --no-net "$file" 2>&1) || status=1
             echo "$output"
             ! grep -qE '^(E|W):' <<<"$output" || status=1
+            ;;
+        mime)
+            # The database is built from the file alone; each type must come
+            # out with its glob, and nothing may be said against the file.
+            data=$(mktemp -d)
+            mkdir -p "$data/mime/packages"
+            cp "$file" "$data/mime/packages/"
+            output=$(XDG_DATA_HOME="$data" update-mime-database "$data/mime" 2>&1)
+            echo "$output"
+            [ -z "$output" ] || status=1
+            for type in $(grep -oP '<mime-type type="\K[^"]+' "$file"); do
+                grep -q "^50:$type:" "$data/mime/globs2" || { echo "$type has no glob"; status=1; }
+            done
+            rm -rf "$data"
             ;;
         *) echo "unknown kind $kind"; exit 2 ;;
     esac

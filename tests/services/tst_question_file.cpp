@@ -262,7 +262,7 @@ void TestQuestionFile::writtenSetsReadBack()
 void TestQuestionFile::aQuestionPlaysAsAQuizQuestion()
 {
     const SetQuestion question{"Q?", {"a", "b", "c"}, "b", "Because."};
-    QCOMPARE(toQuizQuestion(question), (QuizQuestion{"Q?", {"a", "b", "c"}, "b"}));
+    QCOMPARE(toQuizQuestion(question), (QuizQuestion{"Q?", {"a", "b", "c"}, "b", "Because."}));
     QCOMPARE(BuiltInSubjects::asSet(QStringLiteral("Astrology")), QuestionSet());
 }
 
@@ -308,7 +308,7 @@ void TestQuestionFile::checkReportsEachFile()
 
     out.clear();
     QCOMPARE(QuestionFileCheck::check({QStringLiteral("missing.gift")}, stream), 1);
-    QVERIFY2(out.startsWith("missing.gift: cannot be read: "), qPrintable(out));
+    QVERIFY2(out.startsWith("missing.gift: cannot be read: ") && out.count('\n') == 1, qPrintable(out));
 }
 
 QTEST_GUILESS_MAIN(TestQuestionFile)

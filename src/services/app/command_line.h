@@ -7,19 +7,22 @@
 #include <QString>
 #include <QStringList>
 
-// The program's few options, -h/--help and -v/--version. They are answered
+// The program's few options, -h/--help, -v/--version and --check FILE...,
+// and the question files to import (brevia FILE...). Options are answered
 // before any window opens and before the store is touched.
 namespace CommandLine {
 
 struct Result
 {
     enum Kind {
-        Run,   // start the application
+        Run,   // start the application, with the files to import
         Print, // print text to standard output and exit with 0
-        Error  // print text to standard error and exit with 1
+        Error, // print text to standard error and exit with 1
+        Check  // check the files (QuestionFileCheck) and exit with its status
     };
     Kind kind = Run;
     QString text;
+    QStringList files;  // as given, for Run and Check
 };
 
 // arguments include the program's name first, as argv does.

@@ -8,11 +8,15 @@
 
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLocalSocket>
 #include <QStandardPaths>
 #include <QThread>
 #include <QWindow>
+
+#include <memory>
+#include <optional>
 
 namespace {
 
@@ -25,7 +29,39 @@ constexpr int startingTimeoutMs = 3000;
 constexpr int takeOverTimeoutMs = 500;
 
 const QByteArray raiseRequest = "raise\n";
+const QByteArray openPrefix = "open ";
 const QByteArray answer = "ok\n";
+
+QByteArray requestFor(const QStringList &files)
+{
+    QByteArray request;
+    for (const QString &file : files)
+        request += openPrefix + QFileInfo(file).absoluteFilePath().toUtf8().toPercentEncoding("/") + '\n';
+    return request + raiseRequest;
+}
+
+// What a request asks for: the files, once its last line "raise" has come;
+// none while it is incomplete. `refused` when it is no request.
+std::optional<QStringList> filesOf(const QByteArray &request, bool &refused)
+{
+    refused = request.size() > SingleInstance::maxRequestBytes;
+    if (refused || !request.endsWith('\n'))
+        return std::nullopt;
+    QStringList files;
+    const QList<QByteArray> lines = request.chopped(1).split('\n');
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QByteArray &line = lines.at(i);
+        if (line.startsWith(openPrefix) && line.size() > openPrefix.size()) {
+            files.append(QString::fromUtf8(QByteArray::fromPercentEncoding(line.mid(openPrefix.size()))));
+            continue;
+        }
+        if (line + '\n' == raiseRequest && i == lines.size() - 1)
+            return files;
+        refused = true;
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
 
 } // namespace
 
@@ -47,7 +83,7 @@ QString SingleInstance::serverNameFor(const QString &storeFilePath)
            + QString::fromLatin1(QCryptographicHash::hash(key, QCryptographicHash::Sha256).toHex().left(24));
 }
 
-SingleInstance::Claim SingleInstance::claim()
+SingleInstance::Claim SingleInstance::claim(const QStringList &files)
 {
     const QDeadlineTimer starting(startingTimeoutMs);
     for (;;) {
@@ -56,7 +92,7 @@ SingleInstance::Claim SingleInstance::claim()
             _listen();
             return Claim::First;
         }
-        const HandOver handOver = _handOver();
+        const HandOver handOver = _handOver(files);
         if (handOver == HandOver::Acknowledged) {
             Console::writeLine(QStringLiteral("Brevia is already running; bringing its window to the front."));
             return Claim::HandedOver;
@@ -103,7 +139,7 @@ QString SingleInstance::mayWrite()
     return QStringLiteral("%1 cannot be locked: %2").arg(_lock.lockFilePath(), _lock.error());
 }
 
-SingleInstance::HandOver SingleInstance::_handOver() const
+SingleInstance::HandOver SingleInstance::_handOver(const QStringList &files) const
 {
     // The holder says where it listens, which differs from here when the two
     // were started with other runtime or temporary folders.
@@ -116,7 +152,7 @@ SingleInstance::HandOver SingleInstance::_handOver() const
     socket.connectToServer(address);
     if (!socket.waitForConnected(connectTimeoutMs))
         return HandOver::NobodyListens;
-    socket.write(raiseRequest);
+    socket.write(requestFor(files));
     socket.waitForBytesWritten(connectTimeoutMs);
     // Someone listens; only an answer shows that it is alive and has taken the request.
     QByteArray reply;
@@ -146,11 +182,22 @@ void SingleInstance::_acceptConnections()
 {
     while (QLocalSocket *socket = _server.nextPendingConnection()) {
         connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-        const auto serve = [this, socket] {
-            if (!socket->canReadLine())
+        // One request a connection, answered once it is taken whole.
+        const auto request = std::make_shared<QByteArray>();
+        const auto serve = [this, socket, request] {
+            *request += socket->read(maxRequestBytes + 1 - request->size());
+            bool refused = false;
+            const std::optional<QStringList> files = filesOf(*request, refused);
+            if (refused) {
+                socket->disconnect(this);
+                socket->abort();
                 return;
-            // One request a connection, answered once it is taken.
-            socket->readAll();
+            }
+            if (!files)
+                return;
+            socket->disconnect(this);
+            if (!files->isEmpty())
+                Q_EMIT filesOpenRequested(*files);
             Q_EMIT activationRequested();
             socket->write(answer);
             socket->flush();

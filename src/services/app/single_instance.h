@@ -16,7 +16,17 @@
 // a local socket in the user's private runtime folder ($XDG_RUNTIME_DIR, or the
 // folder Qt makes in its place, /tmp/runtime-<user>, which it checks is the
 // user's own and 0700). A later launch asks the first one to raise its window
-// and exits once the first has answered.
+// (and to open the question files it was given) and exits once the first has
+// answered.
+//
+// The request is lines of text ending with "raise\n"; the answer is "ok\n".
+// Each file to open comes before it as "open <path>\n", the absolute path
+// percent-encoded as UTF-8, so that no name can break a line:
+//     open /home/ann/Physics%20quiz.gift
+//     raise
+// A request of "raise\n" alone, as launches before files were handed over
+// sent it, still only raises. A request is at most maxRequestBytes; a longer
+// one, or a line that is neither, is refused by closing the connection.
 //
 // When the holder of the lock does not answer (stopped, or hanging), the later
 // launch still gets a window, but may not write: claim() says so, and
@@ -45,7 +55,11 @@ public:
     static QString serverNameFor(const QString &storeFilePath);
     QString serverName() const { return _serverName; }
 
-    Claim claim();
+    // files: the question files this launch was given, handed to a running
+    // instance with the request (made absolute here, where they were named).
+    Claim claim(const QStringList &files = {});
+
+    static constexpr qsizetype maxRequestBytes = 1024 * 1024;
 
     // Empty when this process may write the store now; otherwise why not. The
     // lock is tried again each time, so a store whose folder could not be locked
@@ -56,10 +70,13 @@ Q_SIGNALS:
     // A later launch asked this instance to bring its window to the front. The
     // application's top-level windows are raised as well.
     void activationRequested();
+    // A later launch handed over these question files (absolute paths), just
+    // before it asked for the window to come to the front.
+    void filesOpenRequested(const QStringList &paths);
 
 private:
     enum class HandOver { Acknowledged, NoAnswer, NobodyListens };
-    HandOver _handOver() const;
+    HandOver _handOver(const QStringList &files) const;
     void _listen();
     void _acceptConnections();
     static void _raiseWindows();

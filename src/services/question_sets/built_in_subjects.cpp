@@ -15,6 +15,6 @@ QuestionSet BuiltInSubjects::asSet(const QString &subject)
     set.title = subject;
     set.questions.reserve(questions.size());
     for (const QuizQuestion &question : questions)
-        set.questions.append({question.question, question.options, question.correctAnswer, {}});
+        set.questions.append({question.question, question.options, question.correctAnswer, question.explanation});
     return set;
 }

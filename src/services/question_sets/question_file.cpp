@@ -11,6 +11,7 @@
 #include "question_sets/text_decoding.h"
 #include "question_sets/text_lines.h"
 
+#include <QFile>
 #include <QFileInfo>
 
 namespace {
@@ -106,6 +107,28 @@ ImportProblem QuestionFile::tooLarge(qint64 bytes)
 QuestionFile::Result QuestionFile::read(const QByteArray &bytes, const QString &fileName)
 {
     return readAs(bytes, fileName, formatOfName(fileName));
+}
+
+QuestionFile::Result QuestionFile::readFile(const QString &path)
+{
+    QFile file(path);
+    const auto unread = [&path](ImportProblem problem) {
+        Result result = refused(path, std::move(problem));
+        result.unread = true;
+        return result;
+    };
+    const auto cannotRead = [&] { return unread({0, QStringLiteral("cannot be read: %1").arg(file.errorString())}); };
+    if (!file.open(QIODevice::ReadOnly))
+        return cannotRead();
+    if (file.size() > maxBytes)
+        return unread(tooLarge(file.size()));
+    // One byte past the limit is enough to refuse a file that grew meanwhile.
+    const QByteArray bytes = file.read(maxBytes + 1);
+    if (file.error() != QFileDevice::NoError)
+        return cannotRead();
+    if (bytes.size() > maxBytes)
+        return unread(tooLarge(bytes.size()));
+    return read(bytes, path);
 }
 
 QuestionFile::Result QuestionFile::read(const QByteArray &bytes, const QString &fileName, Format format)

@@ -29,6 +29,7 @@ struct Result
     QuestionSet set;           // the questions taken; titled even when empty
     ImportProblems problems;   // by line, in file order
     std::optional<Format> format;  // none when the file was refused whole
+    bool unread = false;           // readFile() could not read it, or it was too large
 };
 
 // Reads a file's bytes (see TextDecoding for the encodings taken). The format
@@ -37,6 +38,11 @@ struct Result
 // line naming the question and answer columns is CSV. The title falls back to
 // the file's name without its suffix.
 [[nodiscard]] Result read(const QByteArray &bytes, const QString &fileName);
+
+// The file at path, read as read() does; a file that cannot be read, or is
+// over maxBytes, is refused whole with the reason ("cannot be read: No such
+// file or directory").
+[[nodiscard]] Result readFile(const QString &path);
 
 // The same with the format given.
 [[nodiscard]] Result read(const QByteArray &bytes, const QString &fileName, Format format);

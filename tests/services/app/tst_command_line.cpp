@@ -25,25 +25,37 @@ void TestCommandLine::answers_data()
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<int>("kind");
     QTest::addColumn<QString>("textPattern");
+    QTest::addColumn<QStringList>("files");
 
     const QString version = QStringLiteral("^Brevia \\d+\\.\\d+\\.\\d+\\n$");
-    QTest::newRow("no options") << QStringList{"brevia"} << int(Result::Run) << "^$";
-    QTest::newRow("--help") << QStringList{"brevia", "--help"} << int(Result::Print) << "^Usage: brevia \\[options\\]\\n";
-    QTest::newRow("-h") << QStringList{"/usr/bin/brevia", "-h"} << int(Result::Print) << "^Usage: brevia \\[options\\]\\n";
-    QTest::newRow("--version") << QStringList{"brevia", "--version"} << int(Result::Print) << version;
-    QTest::newRow("-v") << QStringList{"brevia", "-v"} << int(Result::Print) << version;
+    QTest::newRow("no options") << QStringList{"brevia"} << int(Result::Run) << "^$" << QStringList();
+    const QString usage = QStringLiteral("^Usage: brevia \\[options\\] \\[FILE\\.\\.\\.\\]\\n");
+    QTest::newRow("--help") << QStringList{"brevia", "--help"} << int(Result::Print) << usage << QStringList();
+    QTest::newRow("-h") << QStringList{"/usr/bin/brevia", "-h"} << int(Result::Print) << usage << QStringList();
+    QTest::newRow("--version") << QStringList{"brevia", "--version"} << int(Result::Print) << version << QStringList();
+    QTest::newRow("-v") << QStringList{"brevia", "-v"} << int(Result::Print) << version << QStringList();
     QTest::newRow("help before version") << QStringList{"brevia", "--version", "--help"} << int(Result::Print)
-                                         << "^Usage: ";
+                                         << "^Usage: " << QStringList();
     QTest::newRow("unknown long option") << QStringList{"brevia", "--bogus"} << int(Result::Error)
-                                         << "^brevia: Unknown option 'bogus'\\.\\nTry 'brevia --help' for more information\\.\\n$";
+                                         << "^brevia: Unknown option 'bogus'\\.\\nTry 'brevia --help' for more information\\.\\n$"
+                                         << QStringList();
     QTest::newRow("unknown short option") << QStringList{"brevia", "-x"} << int(Result::Error)
-                                          << "^brevia: Unknown option 'x'\\.\\n";
+                                          << "^brevia: Unknown option 'x'\\.\\n" << QStringList();
     QTest::newRow("unknown option beside --help") << QStringList{"brevia", "--help", "--bogus"} << int(Result::Error)
-                                                  << "Unknown option 'bogus'";
+                                                  << "Unknown option 'bogus'" << QStringList();
     QTest::newRow("a value for a flag") << QStringList{"brevia", "--version=2"} << int(Result::Error)
-                                        << "^brevia: Unexpected value after '--version'\\.\\n";
-    QTest::newRow("an argument") << QStringList{"brevia", "physics"} << int(Result::Error)
-                                 << "^brevia: Unexpected argument 'physics'\\.\\nTry 'brevia --help'";
+                                        << "^brevia: Unexpected value after '--version'\\.\\n" << QStringList();
+    QTest::newRow("files to open") << QStringList{"brevia", "physics.gift", "-", "/tmp/a b.csv"} << int(Result::Run)
+                                   << "^$" << QStringList{"physics.gift", "-", "/tmp/a b.csv"};
+    QTest::newRow("files to check") << QStringList{"brevia", "--check", "a.gift", "b.csv"} << int(Result::Check)
+                                    << "^$" << QStringList{"a.gift", "b.csv"};
+    QTest::newRow("files before --check") << QStringList{"brevia", "a.gift", "--check"} << int(Result::Check)
+                                          << "^$" << QStringList{"a.gift"};
+    QTest::newRow("--check without files") << QStringList{"brevia", "--check"} << int(Result::Error)
+                                           << "^brevia: --check needs the files to check\\.\\nTry 'brevia --help'"
+                                           << QStringList();
+    QTest::newRow("help before check") << QStringList{"brevia", "--check", "a.gift", "--help"} << int(Result::Print)
+                                       << "^Usage: " << QStringList();
 }
 
 void TestCommandLine::answers()
@@ -52,8 +64,11 @@ void TestCommandLine::answers()
     QFETCH(int, kind);
     QFETCH(QString, textPattern);
 
+    QFETCH(QStringList, files);
+
     const Result result = CommandLine::parse(arguments);
     QCOMPARE(int(result.kind), kind);
+    QCOMPARE(result.files, files);
     QVERIFY2(QRegularExpression(textPattern).match(result.text).hasMatch(), qPrintable(result.text));
 }
 
@@ -64,6 +79,8 @@ void TestCommandLine::helpListsTheOptionsUnderTheProgramsName()
     const QString help = CommandLine::parse({"./build/src/brevia", "--help"}).text;
     QVERIFY2(help.contains(QRegularExpression("\\n  -h, --help +\\S")), qPrintable(help));
     QVERIFY2(help.contains(QRegularExpression("\\n  -v, --version +\\S")), qPrintable(help));
+    QVERIFY2(help.contains(QRegularExpression("\\n  --check +\\S")), qPrintable(help));
+    QVERIFY2(help.contains(QRegularExpression("\\n  FILE +Question files")), qPrintable(help));
     QVERIFY2(!help.contains("executable_name") && !help.contains("./build"), qPrintable(help));
     QVERIFY(help.endsWith('\n'));
 }

@@ -12,6 +12,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QLocalSocket>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -29,13 +30,17 @@ const QString handOverLine = QStringLiteral("Brevia is already running; bringing
 
 // What the application does at start-up, run in a child process: claim, then
 // write to the store. With "--stay" it keeps running until it is killed; with
-// "--store PATH" it names the store's file another way.
+// "--store PATH" it names the store's file another way; each "--open PATH"
+// is a file it was given.
 int runAsApplication(const QStringList &arguments)
 {
     TestSupport::useTestStore();
     const qsizetype store = arguments.indexOf("--store");
+    QStringList files;
+    for (qsizetype i = arguments.indexOf("--open"); i >= 0; i = arguments.indexOf("--open", i + 1))
+        files << arguments.value(i + 1);
     SingleInstance singleInstance(store >= 0 ? arguments.value(store + 1) : PreferencesStore::defaultFilePath());
-    const SingleInstance::Claim claim = singleInstance.claim();
+    const SingleInstance::Claim claim = singleInstance.claim(files);
     if (claim == SingleInstance::Claim::HandedOver)
         return 0;
     if (claim == SingleInstance::Claim::ReadOnly) {
@@ -83,6 +88,9 @@ private slots:
     void holderKilledDuringTheHandOverIsTakenOver();
     void staleSocketOfACrashedInstanceIsReplaced();
     void socketIsInTheUsersPrivateRuntimeFolder();
+    void laterLaunchHandsOverItsFiles();
+    void requests_data();
+    void requests();
 
 private:
     static void startChild(QProcess &child, const QStringList &arguments,
@@ -267,6 +275,82 @@ void TestSingleInstance::socketIsInTheUsersPrivateRuntimeFolder()
     QCOMPARE(info.st_uid, ::geteuid());
     QCOMPARE(info.st_mode & 0777, mode_t(0700));
     QVERIFY(!socket.startsWith(QDir::tempPath() + "/brevia-"));
+}
+
+void TestSingleInstance::laterLaunchHandsOverItsFiles()
+{
+    SingleInstance running;
+    QStringList events;
+    connect(&running, &SingleInstance::filesOpenRequested, this,
+            [&events](const QStringList &paths) { events << "open: " + paths.join(" | "); });
+    connect(&running, &SingleInstance::activationRequested, this, [&events] { events << "raise"; });
+    QCOMPARE(running.claim(), SingleInstance::Claim::First);
+
+    // Named where the later launch was started, with what a name may hold.
+    QTemporaryDir folder;
+    const QString odd = folder.filePath("50% of\nthe open questions.gift");
+    QProcess child;
+    child.setWorkingDirectory(folder.path());
+    startChild(child, {"--as-application", "--open", "physics.csv", "--open", odd});
+    QVERIFY(QTest::qWaitFor([&] { return child.state() == QProcess::NotRunning; }, 15000));
+    QCOMPARE(child.exitCode(), 0);
+    QCOMPARE(QString::fromUtf8(child.readAllStandardOutput()), handOverLine + '\n');
+    QVERIFY(QTest::qWaitFor([&] { return events.size() == 2; }));
+    QCOMPARE(events, (QStringList{"open: " + folder.filePath("physics.csv") + " | " + odd, "raise"}));
+}
+
+void TestSingleInstance::requests_data()
+{
+    QTest::addColumn<QList<QByteArray>>("pieces"); // written one after the other
+    QTest::addColumn<bool>("answered");
+    QTest::addColumn<QStringList>("files");
+    QTest::addRow("raise alone, as earlier launches ask")
+        << QList<QByteArray>{"raise\n"} << true << QStringList();
+    QTest::addRow("files, then raise")
+        << QList<QByteArray>{"open /home/ann/a%20b.gift\nopen /tmp/%0A.csv\nraise\n"} << true
+        << QStringList{"/home/ann/a b.gift", "/tmp/\n.csv"};
+    QTest::addRow("in pieces, split inside a line")
+        << QList<QByteArray>{"open /tmp/a", ".gift\nra", "ise\n"} << true << QStringList{"/tmp/a.gift"};
+    QTest::addRow("no raise yet") << QList<QByteArray>{"open /tmp/a.gift\n"} << false << QStringList();
+    QTest::addRow("a line of another kind") << QList<QByteArray>{"delete /tmp/a.gift\nraise\n"} << false
+                                            << QStringList();
+    QTest::addRow("more after raise") << QList<QByteArray>{"raise\nopen /tmp/a.gift\n"} << false << QStringList();
+    QTest::addRow("an empty name") << QList<QByteArray>{"open \nraise\n"} << false << QStringList();
+    QTest::addRow("longer than a request may be")
+        << QList<QByteArray>{QByteArray(SingleInstance::maxRequestBytes, 'x'), "\nraise\n"} << false << QStringList();
+}
+
+void TestSingleInstance::requests()
+{
+    QFETCH(QList<QByteArray>, pieces);
+    QFETCH(bool, answered);
+    QFETCH(QStringList, files);
+    SingleInstance running;
+    QSignalSpy opened(&running, &SingleInstance::filesOpenRequested);
+    QSignalSpy activation(&running, &SingleInstance::activationRequested);
+    QCOMPARE(running.claim(), SingleInstance::Claim::First);
+
+    QLocalSocket socket;
+    socket.connectToServer(running.serverName());
+    QVERIFY(socket.waitForConnected(1000));
+    for (const QByteArray &piece : pieces) {
+        socket.write(piece);
+        QVERIFY(QTest::qWaitFor(
+            [&] { return socket.bytesToWrite() == 0 || socket.state() != QLocalSocket::ConnectedState; }));
+        QTest::qWait(20);
+    }
+    QByteArray reply;
+    // Unanswered, the connection may stay open: the wait's end decides nothing.
+    (void)QTest::qWaitFor([&] {
+        reply += socket.readAll();
+        return reply.contains('\n') || socket.state() != QLocalSocket::ConnectedState;
+    }, answered ? 5000 : 300);
+    reply += socket.readAll();
+    QCOMPARE(reply, answered ? QByteArray("ok\n") : QByteArray());
+    QCOMPARE(activation.count(), answered ? 1 : 0);
+    QCOMPARE(opened.count(), files.isEmpty() ? 0 : 1);
+    if (!files.isEmpty())
+        QCOMPARE(opened.constFirst().constFirst().toStringList(), files);
 }
 
 int main(int argc, char *argv[])

@@ -1,0 +1,90 @@
+// SPDX-FileCopyrightText: 2026 The Brevia developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Times the store of imported sets: storing a 10,000-question set (JSON, a
+// synced temporary, the rename, the synced folder), loading a folder of 100
+// sets of 50 questions and one of 10,000 (what a start reads), and taking a
+// 5,000-question set's questions as a quiz plays them (the copy and the
+// shuffle a quiz's start does, shuffleInPlace). Median wall-clock milliseconds of the runs.
+//
+//   cmake --build <build> --target bench_set_store && <build>/bench/bench_set_store [runs]
+
+#include "question_sets/set_store.h"
+#include "shuffle.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+QuestionSet makeSet(const QString &title, int count)
+{
+    QuestionSet set{title, {}};
+    set.questions.reserve(count);
+    for (int i = 0; i < count; ++i) {
+        SetQuestion question;
+        question.text = QStringLiteral("Question %1 of %2: which of these values is the right one?").arg(i).arg(title);
+        for (int k = 0; k < 4; ++k)
+            question.options.append(QStringLiteral("Option %1 of question %2").arg(k + 1).arg(i));
+        question.rightAnswer = question.options.at(i % 4);
+        if (i % 3 == 0)
+            question.explanation = QStringLiteral("Because option %1 is the one.").arg(i % 4 + 1);
+        set.questions.append(question);
+    }
+    return set;
+}
+
+double median(QList<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.at(values.size() / 2);
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    const int runs = argc > 1 ? std::max(1, QByteArray(argv[1]).toInt()) : 9;
+    QList<double> store, load, start;
+    const QuestionSet large = makeSet(QStringLiteral("Large"), 10'000);
+    const QuestionSet quizSet = makeSet(QStringLiteral("Quiz"), 5'000);
+    QRandomGenerator random(1);
+    for (int run = 0; run < runs; ++run) {
+        QTemporaryDir folder;
+        QuestionSetStore writer(folder.filePath(QStringLiteral("question-sets")), {});
+        for (int i = 0; i < 100; ++i)
+            writer.add(makeSet(QStringLiteral("Set %1").arg(i), 50));
+        QElapsedTimer timer;
+        timer.start();
+        if (const QString error = writer.add(large); !error.isEmpty()) {
+            std::fprintf(stderr, "cannot store: %s\n", qPrintable(error));
+            return 1;
+        }
+        store.append(double(timer.nsecsElapsed()) / 1e6);
+
+        QuestionSetStore reader(folder.filePath(QStringLiteral("question-sets")), {});
+        timer.restart();
+        reader.load();
+        load.append(double(timer.nsecsElapsed()) / 1e6);
+        if (reader.sets().size() != 101)
+            return 1;
+
+        timer.restart();
+        QList<QuizQuestion> questions;
+        questions.reserve(quizSet.questions.size());
+        for (const SetQuestion &question : quizSet.questions)
+            questions.append(toQuizQuestion(question));
+        shuffleInPlace(questions, random);
+        start.append(double(timer.nsecsElapsed()) / 1e6);
+    }
+    std::printf("store a 10,000-question set:          %.1f ms\n", median(store));
+    std::printf("load 100 sets of 50 and one of 10,000: %.1f ms\n", median(load));
+    std::printf("take a 5,000-question set for a quiz:  %.2f ms\n", median(start));
+    return 0;
+}

@@ -1,0 +1,93 @@
+// SPDX-FileCopyrightText: 2026 The Brevia developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "question_sets.h"
+
+#include "preferences_store.h"
+#include "subject_catalogue.h"
+#include "question_sets/built_in_subjects.h"
+#include "question_sets/set_export.h"
+#include "question_sets/set_runs.h"
+
+#include <QFileInfo>
+
+namespace {
+
+QStringList builtInNames()
+{
+    QStringList names;
+    for (const CatalogueEntry &subject : SubjectCatalogue::builtIn())
+        names << subject.name;
+    return names;
+}
+
+} // namespace
+
+QuestionSets::QuestionSets(QObject *parent)
+    : QuestionSets(QuestionSetStore::folderBeside(PreferencesStore::defaultFilePath()), parent)
+{
+}
+
+QuestionSets::QuestionSets(const QString &folder, QObject *parent)
+    : QObject(parent), _store(folder, builtInNames())
+{
+    _store.load();
+}
+
+void QuestionSets::openFiles(const QStringList &paths)
+{
+    if (paths.isEmpty())
+        return;
+    _files += paths;
+    Q_EMIT filesOpened();
+}
+
+QStringList QuestionSets::takeFiles()
+{
+    return std::exchange(_files, {});
+}
+
+QList<QuizQuestion> QuestionSets::questionsOf(const QString &title) const
+{
+    QList<QuizQuestion> questions;
+    const QuestionSetStore::Entry *entry = _store.find(title);
+    // Titles are told apart without regard to case; a quiz names its set exactly.
+    if (!entry || entry->set.title != title)
+        return questions;
+    questions.reserve(entry->set.questions.size());
+    for (const SetQuestion &question : entry->set.questions)
+        questions.append(toQuizQuestion(question));
+    return questions;
+}
+
+QString QuestionSets::renameSet(const QString &id, const QString &title)
+{
+    const QuestionSetStore::Entry *entry = _store.findById(id);
+    const QString oldTitle = entry ? entry->set.title : QString();
+    const QString error = _store.rename(id, title);
+    if (error.isEmpty() && entry)
+        SetRuns::moveRun(oldTitle, _store.findById(id)->set.title);
+    return error;
+}
+
+QString QuestionSets::removeSet(const QString &id)
+{
+    const QuestionSetStore::Entry *entry = _store.findById(id);
+    const QString title = entry ? entry->set.title : QString();
+    const QString error = _store.remove(id);
+    if (error.isEmpty())
+        SetRuns::dropRunOf(title);
+    return error;
+}
+
+QString QuestionSets::exportSet(const QString &title, const QUrl &file) const
+{
+    const QuestionSetStore::Entry *entry = _store.find(title);
+    const QuestionSet set = entry ? entry->set : BuiltInSubjects::asSet(title);
+    if (set.questions.isEmpty())
+        return QStringLiteral("there is no set titled \"%1\"").arg(title);
+    const QString path = file.isLocalFile() ? file.toLocalFile() : file.toString();
+    const bool csv = QFileInfo(path).suffix().compare(QLatin1String("csv"), Qt::CaseInsensitive) == 0;
+    return SetExport::writeTo(path, set, csv ? QuestionFile::Format::Csv : QuestionFile::Format::Gift);
+}

@@ -1,0 +1,59 @@
+// SPDX-FileCopyrightText: 2026 The Brevia developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "question_sets/set_store.h"
+#include "quiz_question.h"
+
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+#include <QtQml/qqmlregistration.h>
+
+// The application's imported question sets, as the window reaches them: the
+// store (beside the preferences file, its titles kept apart from the built-in
+// subjects'), the question files handed in from outside (the command line, a
+// later launch) until the window shows them, and the verbs that change a set
+// together with what they mean for a saved unfinished quiz (SetRuns).
+class QuestionSets : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    Q_PROPERTY(QuestionSetStore *store READ store CONSTANT)
+public:
+    // Loads the sets of the application's data folder.
+    explicit QuestionSets(QObject *parent = nullptr);
+    // The sets of `folder`, for tests.
+    QuestionSets(const QString &folder, QObject *parent);
+
+    QuestionSetStore *store() { return &_store; }
+
+    // Files to import, from outside the window: kept until taken, and told.
+    void openFiles(const QStringList &paths);
+    // The files handed in so far, once: a window that opens later takes them.
+    Q_INVOKABLE QStringList takeFiles();
+
+    // The questions of a set, as a quiz plays them; empty for no set of that title.
+    [[nodiscard]] QList<QuizQuestion> questionsOf(const QString &title) const;
+
+    // Each returns an empty text, or why nothing was changed. A saved
+    // unfinished quiz follows a renamed set and is dropped with a removed one.
+    Q_INVOKABLE QString renameSet(const QString &id, const QString &title);
+    Q_INVOKABLE QString removeSet(const QString &id);
+    // Writes a set, or a built-in subject, of this title as GIFT or CSV (by
+    // the file's suffix: ".csv" is CSV, any other GIFT).
+    Q_INVOKABLE QString exportSet(const QString &title, const QUrl &file) const;
+
+Q_SIGNALS:
+    // Files came to be imported; takeFiles() has them.
+    void filesOpened();
+
+private:
+    QuestionSetStore _store;
+    QStringList _files;
+};

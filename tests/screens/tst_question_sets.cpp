@@ -1,0 +1,141 @@
+// SPDX-FileCopyrightText: 2026 The Brevia developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "preferences_store.h"
+#include "question_sets.h"
+#include "question_sets/built_in_subjects.h"
+#include "question_sets/question_file.h"
+#include "stored_run.h"
+#include "test_support.h"
+
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+QuestionSet planets()
+{
+    return {QStringLiteral("Planets"),
+            {{QStringLiteral("Which planet is red?"), {QStringLiteral("Mars"), QStringLiteral("Venus")},
+              QStringLiteral("Mars"), QStringLiteral("Iron oxide.")}}};
+}
+
+} // namespace
+
+class TestQuestionSets : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanupTestCase();
+    void storeIsBesideThePreferencesAndKeepsTheSubjectsTitles();
+    void aSetPlaysByItsExactTitle();
+    void renameAndRemoveTakeTheSavedQuizAlong();
+    void filesWaitForTheWindow();
+    void exportsSetsAndSubjects_data();
+    void exportsSetsAndSubjects();
+};
+
+void TestQuestionSets::init()
+{
+    TestSupport::useFreshStore();
+}
+
+void TestQuestionSets::cleanupTestCase()
+{
+    TestSupport::useFreshStore();
+}
+
+void TestQuestionSets::storeIsBesideThePreferencesAndKeepsTheSubjectsTitles()
+{
+    QuestionSets sets;
+    QCOMPARE(sets.store()->folder(), QuestionSetStore::folderBeside(PreferencesStore::defaultFilePath()));
+    for (const char *subject : {"Mathematics", "spoken english", "Political Science"})
+        QVERIFY2(sets.store()->titleProblem(subject).contains("built-in subject"), subject);
+    QCOMPARE(sets.store()->add(planets()), QString());
+    QuestionSets again;
+    QCOMPARE(again.store()->sets().size(), 1);
+}
+
+void TestQuestionSets::aSetPlaysByItsExactTitle()
+{
+    QuestionSets sets;
+    QCOMPARE(sets.store()->add(planets()), QString());
+    const QList<QuizQuestion> questions = sets.questionsOf("Planets");
+    QCOMPARE(questions, (QList<QuizQuestion>{{"Which planet is red?", {"Mars", "Venus"}, "Mars", "Iron oxide."}}));
+    QVERIFY(sets.questionsOf("planets").isEmpty());
+    QVERIFY(sets.questionsOf("Physics").isEmpty());
+}
+
+void TestQuestionSets::renameAndRemoveTakeTheSavedQuizAlong()
+{
+    QuestionSets sets;
+    QString id;
+    QCOMPARE(sets.store()->add(planets(), &id), QString());
+    QFuture<PreferencesStore *> obtained = PreferencesStore::obtain();
+    QVERIFY(TestSupport::waitFor(obtained));
+    PreferencesStore *store = obtained.result();
+    QVERIFY(TestSupport::waitFor(store->setString("current_quiz_state",
+                                                  StoredRun::encode({"Planets", 0, 1, std::chrono::seconds(7)}))));
+
+    QCOMPARE(sets.renameSet(id, "Worlds"), QString());
+    PreferencesStore::settle();
+    QCOMPARE(store->getString("current_quiz_state"), StoredRun::encode({"Worlds", 0, 1, std::chrono::seconds(7)}));
+    QVERIFY(!sets.renameSet(id, "Physics").isEmpty());
+    QCOMPARE(sets.removeSet(id), QString());
+    PreferencesStore::settle();
+    QVERIFY(!store->contains("current_quiz_state"));
+    QVERIFY(sets.store()->sets().isEmpty());
+}
+
+void TestQuestionSets::filesWaitForTheWindow()
+{
+    QuestionSets sets;
+    QSignalSpy opened(&sets, &QuestionSets::filesOpened);
+    sets.openFiles({});
+    QCOMPARE(opened.count(), 0);
+    sets.openFiles({"/tmp/a.gift"});
+    sets.openFiles({"/tmp/b.csv", "/tmp/c.aiken"});
+    QCOMPARE(opened.count(), 2);
+    QCOMPARE(sets.takeFiles(), (QStringList{"/tmp/a.gift", "/tmp/b.csv", "/tmp/c.aiken"}));
+    QCOMPARE(sets.takeFiles(), QStringList());
+}
+
+void TestQuestionSets::exportsSetsAndSubjects_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<int>("questions");
+    QTest::addRow("a set as GIFT") << "Planets" << "planets.gift" << 1;
+    QTest::addRow("a set as CSV") << "Planets" << "planets.CSV" << 1;
+    QTest::addRow("a subject as CSV") << "Physics" << "physics.csv"
+                                      << int(BuiltInSubjects::asSet("Physics").questions.size());
+    QTest::addRow("nothing of that title") << "Astrology" << "astrology.gift" << 0;
+}
+
+void TestQuestionSets::exportsSetsAndSubjects()
+{
+    QFETCH(QString, title);
+    QFETCH(QString, fileName);
+    QFETCH(int, questions);
+    QuestionSets sets;
+    QCOMPARE(sets.store()->add(planets()), QString());
+    QTemporaryDir folder;
+    const QString path = folder.filePath(fileName);
+    const QString error = sets.exportSet(title, QUrl::fromLocalFile(path));
+    QCOMPARE(error.isEmpty(), questions > 0);
+    if (questions == 0) {
+        QVERIFY(!QFile::exists(path));
+        return;
+    }
+    const QuestionFile::Result result = QuestionFile::readFile(path);
+    QCOMPARE(result.set.title, title);
+    QCOMPARE(result.set.questions.size(), questions);
+    QCOMPARE(result.format, fileName.endsWith("csv", Qt::CaseInsensitive) ? QuestionFile::Format::Csv
+                                                                           : QuestionFile::Format::Gift);
+}
+
+QTEST_GUILESS_MAIN(TestQuestionSets)
+#include "tst_question_sets.moc"
