@@ -22,7 +22,7 @@ export TZ="${TZ:-Europe/Berlin}"
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
 mkdir -p build-fuzz/findings
-for target in preferences_file stored_attempt saved_run gift_format aiken_format csv_format; do
+for target in preferences_file stored_attempt saved_run gift_format aiken_format csv_format answer_record; do
   corpus="build-fuzz/corpus/$target"
   log="build-fuzz/$target.log"
   mkdir -p "$corpus"

@@ -7,13 +7,17 @@
 #include <QQmlApplicationEngine>
 #include <QQmlExtensionPlugin>
 #include <QQuickWindow>
+#include <QTimeZone>
 
 #include <optional>
 
 #include "app_setup.h"
 #include "command_line.h"
+#include "courses_screen.h"
 #include "frame_incubator.h"
 #include "preferences_store.h"
+#include "quiz_service.h"
+#include "review/review_service.h"
 #include "single_instance.h"
 #include "stale_save_files.h"
 #include "termination_signals.h"
@@ -63,6 +67,17 @@ int main(int argc, char *argv[])
 
     AppSetup::configure();
 
+    // The review's answer log lives beside the store, and like it is written
+    // only by the instance that owns the store.
+    const auto builtInBank = [] {
+        QList<SubjectQuestions> bank;
+        for (const SubjectEntry &subject : CoursesScreenState::catalogue())
+            bank.append({subject.name, QuizService::getQuestionsForSubject(subject.name)});
+        return bank;
+    };
+    ReviewService review(singleInstance.mayWrite().isEmpty() ? ReviewService::defaultLocation() : std::nullopt,
+                         SystemClock::clock(), QTimeZone::systemTimeZone(), builtInBank);
+
     QQmlApplicationEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
     // Set before the window is made, which otherwise installs its own.
@@ -71,8 +86,14 @@ int main(int argc, char *argv[])
     QObject::connect(&engine, &QQmlApplicationEngine::objectCreationFailed, &app,
                      [] { QCoreApplication::exit(1); }, Qt::QueuedConnection);
     engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Brevia/Main.qml")));
-    if (!engine.rootObjects().isEmpty())
-        incubator.follow(qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst()));
+    if (!engine.rootObjects().isEmpty()) {
+        auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst());
+        incubator.follow(window);
+        // The log is read once the first frame is on screen, never before it.
+        if (window)
+            QObject::connect(window, &QQuickWindow::frameSwapped, &review, [&review] { review.load(); },
+                             Qt::SingleShotConnection);
+    }
     const int exitCode = app.exec();
     // A run left open when the window closed is saved on the way out.
     PreferencesStore::settle();
