@@ -165,11 +165,13 @@ int main(int argc, char *argv[])
         missed = ReviewPlan::mostMissed(built);
     });
 
+    const Timing lookup = measure(runs, [&] { QuestionLookup built(benchBank()); });
+
     // The application's start: ReviewService::load() reads and folds on the
     // log's thread; the event loop only takes the result and makes the due
     // list. A 1 ms timer on the event loop records the longest gap between two
     // of its ticks, the longest the window could not have drawn a frame.
-    std::vector<double> untilLoaded, longestGap, gapsWithoutLoad;
+    std::vector<double> untilLoaded, longestGap, gapsWithoutLoad, loopCpu;
     int serviceDue = 0;
     for (int run = 0; run < runs; ++run) {
         for (const bool withLoad : {false, true}) {
@@ -184,7 +186,7 @@ int main(int argc, char *argv[])
                 sinceTick.restart();
             });
             QEventLoop loop;
-            const qint64 start = nowNs(CLOCK_MONOTONIC);
+            const qint64 start = nowNs(CLOCK_MONOTONIC), startCpu = nowNs(CLOCK_THREAD_CPUTIME_ID);
             ticks.start();
             sinceTick.start();
             if (withLoad) {
@@ -195,6 +197,7 @@ int main(int argc, char *argv[])
             loop.exec();
             if (withLoad) {
                 untilLoaded.push_back(double(nowNs(CLOCK_MONOTONIC) - start - 20'000'000) / 1e6);
+                loopCpu.push_back(double(nowNs(CLOCK_THREAD_CPUTIME_ID) - startCpu) / 1e6);
                 longestGap.push_back(double(gap) / 1e6);
                 serviceDue = service.dueCount();
             } else {
@@ -258,6 +261,9 @@ int main(int argc, char *argv[])
     std::printf("\nReviewService::load() at start-up, %d runs, in ms: median (90th percentile, largest); %d due\n\n", runs, serviceDue);
     std::printf("| | ms |\n|---|---:|\n");
     line("until the history is in", untilLoaded);
+    std::printf("| identities of the %d questions (QuestionLookup), wall / CPU | %.2f / %.2f |\n", questionCount,
+                lookup.wall, lookup.cpu);
+    line("CPU time of the event loop's thread, load to 20 ms after (with the 1 ms timer)", loopCpu);
     line("longest gap between ticks of a 1 ms timer, while loading", longestGap);
     line("the same gap over 150 ms without loading", gapsWithoutLoad);
     return 0;
