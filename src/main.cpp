@@ -77,6 +77,7 @@ int main(int argc, char *argv[])
     };
     ReviewService review(singleInstance.mayWrite().isEmpty() ? ReviewService::defaultLocation() : std::nullopt,
                          SystemClock::clock(), QTimeZone::systemTimeZone(), builtInBank);
+    ReviewService::setForViews(&review);
 
     QQmlApplicationEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));

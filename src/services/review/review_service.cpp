@@ -7,6 +7,7 @@
 #include "preferences_store.h"
 
 #include <QFileInfo>
+#include <QPointer>
 #include <QPromise>
 
 using namespace std::chrono;
@@ -21,6 +22,26 @@ ReviewService::ReviewService(std::optional<AnswerLog::Location> location, Clock 
 }
 
 ReviewService::~ReviewService() = default;
+
+namespace {
+QPointer<ReviewService> forViews;
+} // namespace
+
+void ReviewService::setForViews(ReviewService *service)
+{
+    forViews = service;
+}
+
+ReviewService *ReviewService::create(QQmlEngine *engine, QJSEngine *)
+{
+    if (forViews) {
+        QJSEngine::setObjectOwnership(forViews, QJSEngine::CppOwnership);
+        return forViews;
+    }
+    auto *own = new ReviewService(std::nullopt, SystemClock::clock(), QTimeZone::systemTimeZone(), {}, engine);
+    own->load();
+    return own;
+}
 
 std::optional<AnswerLog::Location> ReviewService::defaultLocation()
 {

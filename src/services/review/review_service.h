@@ -11,6 +11,7 @@
 
 #include <QFuture>
 #include <QObject>
+#include <QQmlEngine>
 #include <QTimeZone>
 #include <QtQml/qqmlregistration.h>
 
@@ -26,11 +27,16 @@
 // the log's own thread; until then nothing is due. Answers recorded meanwhile
 // are folded in once it has been read. Without a data folder there is no log:
 // answers count for this session only.
+//
+// The views reach the application's service as the singleton ReviewService,
+// which main() makes (with its folder, clocks and time zone) and hands to the
+// engine before it loads; an engine without one (the Qt Quick Tests) gets a
+// service of its own without a log and without questions.
 class ReviewService : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
-    QML_UNCREATABLE("The application makes the review service and hands it to the screens.")
+    QML_SINGLETON
     Q_PROPERTY(bool loaded READ loaded NOTIFY loadedChanged)
     Q_PROPERTY(int dueCount READ dueCount NOTIFY figuresChanged)
     // "12 questions due for review"; empty when none is due.
@@ -46,6 +52,10 @@ public:
     ReviewService(std::optional<AnswerLog::Location> location, Clock clock, QTimeZone zone, Sources sources,
                   QObject *parent = nullptr);
     ~ReviewService() override;
+
+    // The service the views get; not owned, it must outlive the engines.
+    static void setForViews(ReviewService *service);
+    static ReviewService *create(QQmlEngine *engine, QJSEngine *);
 
     // The log beside the preferences file; none when there is no data folder.
     [[nodiscard]] static std::optional<AnswerLog::Location> defaultLocation();
