@@ -86,6 +86,8 @@ class TestReviewService : public QObject
 private slots:
     void dueText_data();
     void dueText();
+    void looksAgainAfterMidnight_data();
+    void looksAgainAfterMidnight();
     void missedQuestionsFallDueTheNextDay_data();
     void missedQuestionsFallDueTheNextDay();
     void keepsTheHistoryAcrossStarts();
@@ -110,6 +112,35 @@ void TestReviewService::dueText()
     QFETCH(int, count);
     QFETCH(QString, text);
     QCOMPARE(ReviewService::dueTextFor(count), text);
+}
+
+void TestReviewService::looksAgainAfterMidnight_data()
+{
+    QTest::addColumn<QString>("zone");
+    QTest::addColumn<QDateTime>("now"); // local time in the zone
+    QTest::addColumn<qint64>("after");  // milliseconds
+
+    const auto at = [](const char *zone, QDate date, QTime time) { return QDateTime(date, time, QTimeZone(zone)); };
+    QTest::addRow("10:00: an hour at most") << "Europe/Berlin" << at("Europe/Berlin", {2026, 12, 16}, {10, 0})
+                                            << qint64(3'600'000);
+    QTest::addRow("23:30: a second after midnight")
+        << "Europe/Berlin" << at("Europe/Berlin", {2026, 12, 16}, {23, 30}) << qint64(30 * 60'000 + 1000);
+    QTest::addRow("23:59:59.5: half a second before midnight, then one more")
+        << "Europe/Berlin" << at("Europe/Berlin", {2026, 12, 16}, {23, 59, 59, 500}) << qint64(1500);
+    // Days of 25 and 23 hours: midnight is found in the zone, not 24 hours on.
+    QTest::addRow("Berlin, 23:10 on the day the clocks go back")
+        << "Europe/Berlin" << at("Europe/Berlin", {2026, 10, 25}, {23, 10}) << qint64(50 * 60'000 + 1000);
+    QTest::addRow("New York, 23:45 on the day the clocks go forward")
+        << "America/New_York" << at("America/New_York", {2026, 3, 8}, {23, 45}) << qint64(15 * 60'000 + 1000);
+}
+
+void TestReviewService::looksAgainAfterMidnight()
+{
+    QFETCH(QString, zone);
+    QFETCH(QDateTime, now);
+    QFETCH(qint64, after);
+    const Timestamp instant{milliseconds(now.toMSecsSinceEpoch())};
+    QCOMPARE(ReviewService::untilNextLook(instant, QTimeZone(zone.toLatin1())).count(), after);
 }
 
 void TestReviewService::missedQuestionsFallDueTheNextDay_data()

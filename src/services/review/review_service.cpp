@@ -10,6 +10,8 @@
 #include <QPointer>
 #include <QPromise>
 
+#include <algorithm>
+
 using namespace std::chrono;
 using namespace Qt::StringLiterals;
 
@@ -19,6 +21,24 @@ ReviewService::ReviewService(std::optional<AnswerLog::Location> location, Clock 
 {
     if (location)
         _log = std::make_unique<AnswerLog>(std::move(*location), _clock);
+    _nextLook.setSingleShot(true);
+    connect(&_nextLook, &QTimer::timeout, this, [this] {
+        if (_today() != _shownDay)
+            refresh();
+        _lookAgainLater();
+    });
+}
+
+milliseconds ReviewService::untilNextLook(Timestamp now, const QTimeZone &zone)
+{
+    const Timestamp midnight = Fsrs::startOfDay(Fsrs::localDay(now, zone) + 1, zone);
+    const auto untilMidnight = duration_cast<milliseconds>(midnight - now) + seconds(1);
+    return std::clamp<milliseconds>(untilMidnight, seconds(1), hours(1));
+}
+
+void ReviewService::_lookAgainLater()
+{
+    _nextLook.start(untilNextLook(_clock.now(), _zone));
 }
 
 ReviewService::~ReviewService() = default;
@@ -67,6 +87,7 @@ QFuture<void> ReviewService::load()
     if (!_log) {
         _loaded = true;
         Q_EMIT loadedChanged();
+        _lookAgainLater();
         _loading = QtFuture::makeReadyFuture();
         return *_loading;
     }
@@ -93,6 +114,7 @@ void ReviewService::_loadedHistory(ReviewPlan::Questions questions)
     Q_EMIT loadedChanged();
     _update();
     Q_EMIT figuresChanged(); // the figures, even when the due count stays
+    _lookAgainLater();
 }
 
 QFuture<bool> ReviewService::record(const QString &subject, const QuizQuestion &question, AnswerOutcome outcome,
@@ -195,5 +217,6 @@ void ReviewService::clearHistory()
 
 void ReviewService::_update()
 {
+    _shownDay = _today();
     _dueCount = int(dueQuestions().size());
 }

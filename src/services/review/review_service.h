@@ -13,6 +13,7 @@
 #include <QObject>
 #include <QQmlEngine>
 #include <QTimeZone>
+#include <QTimer>
 #include <QtQml/qqmlregistration.h>
 
 #include <chrono>
@@ -92,8 +93,13 @@ public:
     // The questions missed most often that can still be found.
     [[nodiscard]] QList<Missed> mostMissed(int count = 5) const;
 
-    // Looks at the clock again: a new day can make questions due.
+    // Looks at the clock again: a new day can make questions due. It also
+    // happens by itself at each local midnight while the service runs.
     Q_INVOKABLE void refresh();
+    // How long until the service looks at the clock again by itself: just
+    // after the next local midnight, and at least once an hour (the wall
+    // clock may be set, the computer suspended).
+    [[nodiscard]] static std::chrono::milliseconds untilNextLook(Timestamp now, const QTimeZone &zone);
     // The sources' questions changed (a set imported or removed).
     void questionsChanged();
     // Forgets every logged answer, on disk too; historyCleared() follows.
@@ -111,7 +117,11 @@ private:
     void _loadedHistory(ReviewPlan::Questions questions);
     void _update();
 
+    void _lookAgainLater();
+
     std::unique_ptr<AnswerLog> _log;
+    QTimer _nextLook;
+    Fsrs::Day _shownDay = 0; // the day the figures were made for
     Clock _clock;
     QTimeZone _zone;
     Sources _sources;
