@@ -32,20 +32,6 @@ using namespace std::chrono;
 
 namespace {
 
-QByteArray storeWith(int attempts)
-{
-    QByteArray json = R"({"is_dark_mode":false,"quiz_attempts":[)";
-    const QuizAttempt attempt{QStringLiteral("Physics"), 25, 30, SystemClock::now(), seconds(312)};
-    // The stored text as a JSON string: its quotes escaped.
-    const QByteArray text = '"' + StoredAttempt::encode(attempt).toUtf8().replace('"', "\\\"") + '"';
-    for (int i = 0; i < attempts; ++i) {
-        if (i > 0)
-            json += ',';
-        json += text;
-    }
-    return json + "]}";
-}
-
 double median(std::vector<double> values)
 {
     std::sort(values.begin(), values.end());
@@ -64,7 +50,8 @@ int main(int argc, char *argv[])
     std::printf("%-10s %14s %14s %16s\n", "attempts", "longest stall", "median stall", "median save");
     for (const int attempts : {1000, 10000, 100000}) {
         PreferencesStore::discardShared();
-        BenchSupport::writeStore(storeWith(attempts));
+        const QuizAttempt attempt{QStringLiteral("Physics"), 25, 30, SystemClock::now(), seconds(312)};
+        BenchSupport::writeStore(false, QList<QuizAttempt>(attempts, attempt));
         QFuture<PreferencesStore *> obtained = PreferencesStore::obtain();
         while (!obtained.isFinished())
             QCoreApplication::processEvents();

@@ -42,7 +42,7 @@
 #include "app_setup.h"
 #include "bench_store.h"
 #include "bench_support.h"
-#include "courses_screen.h"
+#include "subject_catalogue.h"
 
 Q_IMPORT_QML_PLUGIN(BreviaPlugin)
 
@@ -52,17 +52,12 @@ using BenchSupport::nowNs;
 
 void writeStore(int attempts)
 {
-    QByteArray json = "{\"is_dark_mode\":false,\"quiz_attempts\":[";
+    QList<QuizAttempt> record;
     for (int i = 0; i < attempts; ++i) {
-        json.append(QStringLiteral(R"(%1"{\"subject\":\"Physics\",\"score\":%2,\"totalQuestions\":31,)"
-                                   R"(\"timestamp\":\"2026-12-10T09:%3:00.000\",\"timeSpent\":412}")")
-                        .arg(i ? QStringLiteral(",") : QString())
-                        .arg(i % 32)
-                        .arg(i % 60, 2, 10, QLatin1Char('0'))
-                        .toUtf8());
+        const QString time = QStringLiteral("2026-12-10T09:%1:00.000").arg(i % 60, 2, 10, QLatin1Char('0'));
+        record.append(BenchSupport::attemptAt(QStringLiteral("Physics"), i % 32, 31, time, std::chrono::seconds(412)));
     }
-    json.append("]}");
-    BenchSupport::writeStore(json);
+    BenchSupport::writeStore(false, record);
 }
 
 bool waitFor(const std::function<bool()> &done, int timeoutMs = 10000)
@@ -262,7 +257,7 @@ int theme(Shell &shell, int toggles)
 
 int leak(Shell &shell, int rounds, const QByteArray &only)
 {
-    const auto subjects = CoursesScreenState::catalogue();
+    const auto subjects = SubjectCatalogue::builtIn();
     for (int round = 1; round <= rounds; ++round) {
         for (const auto &subject : subjects) {
             if (only == "progress")

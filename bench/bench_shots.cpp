@@ -30,12 +30,12 @@ namespace {
 
 void writeStore(bool dark)
 {
-    const char *attempts =
-        R"("{\"subject\":\"Physics\",\"score\":20,\"totalQuestions\":31,\"timestamp\":\"2026-12-10T09:15:00.000\",\"timeSpent\":412}",)"
-        R"("{\"subject\":\"Geography\",\"score\":29,\"totalQuestions\":30,\"timestamp\":\"2026-12-12T18:02:00.000\",\"timeSpent\":288}",)"
-        R"("{\"subject\":\"Mathematics\",\"score\":11,\"totalQuestions\":33,\"timestamp\":\"2026-12-14T07:40:00.000\",\"timeSpent\":905}")";
-    BenchSupport::writeStore(QByteArray("{\"is_dark_mode\":") + (dark ? "true" : "false") + ",\"quiz_attempts\":["
-                             + attempts + "]}");
+    using std::chrono::seconds;
+    BenchSupport::writeStore(
+        dark, {BenchSupport::attemptAt(QStringLiteral("Physics"), 20, 31, QStringLiteral("2026-12-10T09:15:00.000"), seconds(412)),
+               BenchSupport::attemptAt(QStringLiteral("Geography"), 29, 30, QStringLiteral("2026-12-12T18:02:00.000"), seconds(288)),
+               BenchSupport::attemptAt(QStringLiteral("Mathematics"), 11, 33, QStringLiteral("2026-12-14T07:40:00.000"),
+                                       seconds(905))});
 }
 
 QObject *findByClass(QQuickItem *item, const char *className)

@@ -22,7 +22,10 @@ export TZ="${TZ:-Europe/Berlin}"
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
 mkdir -p build-fuzz/findings
-for target in preferences_file stored_attempt saved_run gift_format aiken_format csv_format answer_record; do
+# Every tests/fuzz/fuzz_<name>.cpp is a target (tests/fuzz/CMakeLists.txt).
+for source in tests/fuzz/fuzz_*.cpp; do
+  target="$(basename "$source" .cpp)"
+  target="${target#fuzz_}"
   corpus="build-fuzz/corpus/$target"
   log="build-fuzz/$target.log"
   mkdir -p "$corpus"

@@ -24,7 +24,9 @@ ApplicationWindow {
 
     Component {
         id: splashScreen
-        SplashScreen {}
+        SplashScreen {
+            onHomeScreenWanted: homeScreen = window.homeScreenComponent()
+        }
     }
 
     // The splash builds the home screen from this while it shows. Made here, so
@@ -37,69 +39,30 @@ ApplicationWindow {
     readonly property var theme: ThemeService.currentTheme
     readonly property bool dark: ThemeService.isDarkMode
 
-    // Colours every screen reads, interpolated linearly over 200 ms. The Material
-    // style's theme flips at once, so the colours it would derive from it (the
-    // dim, dialog and drawer surfaces, ripples, dividers, scroll bars) are drawn
-    // from these instead.
-    component ThemeColor: QtObject {
-        property color value
-        Behavior on value { ColorAnimation { duration: 200; easing.type: Easing.Linear } }
-    }
-    readonly property QtObject colors: QtObject {
-        readonly property color primary: primaryColor.value
-        readonly property color background: backgroundColor.value
-        readonly property color textOnBackground: onBackgroundColor.value
-        readonly property color surface: surfaceColor.value
-        readonly property color textOnSurface: onSurfaceColor.value
-        readonly property color card: cardColor.value
-        readonly property color secondary: secondaryColor.value
-        readonly property color dim: dimColor.value
-        readonly property color dialog: dialogColor.value
-        readonly property color toolTip: toolTipColor.value
-        readonly property color textOnToolTip: onToolTipColor.value
-        readonly property color ripple: rippleColor.value
-        readonly property color divider: dividerColor.value
-        readonly property color scrollBar: scrollBarColor.value
-        readonly property color scrollBarHovered: scrollBarHoveredColor.value
-        readonly property color scrollBarPressed: scrollBarPressedColor.value
-    }
-    ThemeColor { id: primaryColor; value: window.theme.primary }
-    ThemeColor { id: backgroundColor; value: window.theme.background }
-    ThemeColor { id: onBackgroundColor; value: window.theme.onBackground }
-    ThemeColor { id: surfaceColor; value: window.theme.surface }
-    ThemeColor { id: onSurfaceColor; value: window.theme.onSurface }
-    ThemeColor { id: cardColor; value: window.theme.cardColor }
-    ThemeColor { id: secondaryColor; value: window.theme.secondary }
-    ThemeColor { id: dimColor; value: window.theme.dim }
-    ThemeColor { id: dialogColor; value: window.theme.dialog }
-    ThemeColor { id: toolTipColor; value: window.theme.toolTip }
-    ThemeColor { id: onToolTipColor; value: window.theme.onToolTip }
-    ThemeColor { id: rippleColor; value: window.theme.ripple }
-    ThemeColor { id: dividerColor; value: window.theme.divider }
-    ThemeColor { id: scrollBarColor; value: window.theme.scrollBar }
-    ThemeColor { id: scrollBarHoveredColor; value: window.theme.scrollBarHovered }
-    ThemeColor { id: scrollBarPressedColor; value: window.theme.scrollBarPressed }
+    // The colours every screen reads, animated with the theme; also here for
+    // a test that compares them with the theme's.
+    readonly property QtObject colors: WindowColors
 
     Material.theme: dark ? Material.Dark : Material.Light
-    Material.primary: colors.primary
-    Material.accent: colors.secondary
-    Material.background: colors.background
-    Material.foreground: colors.textOnBackground
-    color: colors.background
+    Material.primary: WindowColors.primary
+    Material.accent: WindowColors.secondary
+    Material.background: WindowColors.background
+    Material.foreground: WindowColors.textOnBackground
+    color: WindowColors.background
 
-    // Notices belong to the window, so they outlive the screen that asked for them.
+    // Notices belong to the window, so they outlive the screen that asked for
+    // them. Screens reach the queue through their window.
+    readonly property NoticeQueue notices: NoticeQueue {}
+
     function showNotice(text: string, color: color, durationMs: int) {
         notices.show(text, color, durationMs)
     }
 
-    NoticeQueue { id: notices }
-
     // A notice floats a tenth of the window's height above its bottom edge. The
-    // screen on top may name a strip along the bottom edge (its noticeClearance)
-    // holding a control the notice must not cover; where the notice would reach
-    // into it, it sits just above the strip instead.
-    readonly property real noticeClearance: stack.currentItem && stack.currentItem.noticeClearance !== undefined
-                                            ? stack.currentItem.noticeClearance : 0
+    // screen on top may name a strip along the bottom edge (its
+    // NoticeQueue.clearance) holding a control the notice must not cover; where
+    // the notice would reach into it, it sits just above the strip instead.
+    readonly property real noticeClearance: stack.currentItem ? stack.currentItem.NoticeQueue.clearance : 0
     readonly property real noticeBottomMargin: height / 10 >= noticeClearance ? height / 10 : noticeClearance + 8
 
     // A problem with saving is told once, by a notice, when a screen other
@@ -112,7 +75,7 @@ ApplicationWindow {
             return
         toldSaveProblem = problem
         showNotice(qsTr("Results cannot be saved: %1. They are kept until Brevia closes and saved as soon as that works.").arg(problem),
-                   "#C62828", 10000)
+                   PaletteColors.darkRed, 10000)
     }
     Connections {
         target: SaveStatus
@@ -145,7 +108,7 @@ ApplicationWindow {
     Rectangle {
         id: notice
         objectName: "notice"
-        visible: notices.showing
+        visible: window.notices.showing
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
@@ -154,11 +117,11 @@ ApplicationWindow {
         anchors.bottomMargin: window.noticeBottomMargin
         height: noticeText.implicitHeight + 28
         radius: 4
-        color: notices.color
+        color: window.notices.color
         z: 1000
 
         Accessible.role: Accessible.AlertMessage
-        Accessible.name: notices.text
+        Accessible.name: window.notices.text
 
         Text {
             id: noticeText
@@ -166,7 +129,7 @@ ApplicationWindow {
             anchors.leftMargin: 16
             anchors.rightMargin: 16
             verticalAlignment: Text.AlignVCenter
-            text: notices.text
+            text: window.notices.text
             color: "white"
             font.pixelSize: 14
             wrapMode: Text.Wrap

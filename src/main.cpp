@@ -2,6 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QQmlApplicationEngine>
@@ -13,12 +14,11 @@
 
 #include "app_setup.h"
 #include "command_line.h"
-#include "courses_screen.h"
 #include "frame_incubator.h"
 #include "preferences_store.h"
-#include "quiz_service.h"
 #include "review/review_service.h"
 #include "single_instance.h"
+#include "subject_catalogue.h"
 #include "stale_save_files.h"
 #include "termination_signals.h"
 #include "window_system_start.h"
@@ -71,12 +71,14 @@ int main(int argc, char *argv[])
     // only by the instance that owns the store.
     const auto builtInBank = [] {
         QList<SubjectQuestions> bank;
-        for (const SubjectEntry &subject : CoursesScreenState::catalogue())
-            bank.append({subject.name, QuizService::getQuestionsForSubject(subject.name)});
+        for (const CatalogueEntry &subject : SubjectCatalogue::builtIn())
+            bank.append({subject.name, subject.questions()});
         return bank;
     };
-    ReviewService review(singleInstance.mayWrite().isEmpty() ? ReviewService::defaultLocation() : std::nullopt,
-                         SystemClock::clock(), QTimeZone::systemTimeZone(), builtInBank);
+    std::optional<AnswerLog::Location> answers;
+    if (const QString store = PreferencesStore::defaultFilePath(); !store.isEmpty() && singleInstance.mayWrite().isEmpty())
+        answers = AnswerLog::locationIn(QFileInfo(store).absolutePath());
+    ReviewService review(answers, SystemClock::clock(), QTimeZone::systemTimeZone(), builtInBank);
     ReviewService::setForViews(&review);
 
     QQmlApplicationEngine engine;

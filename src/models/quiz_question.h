@@ -14,6 +14,7 @@ struct QuizQuestion
     QString question;
     QStringList options;  // four distinct texts, in stored order
     QString correctAnswer;
+    QString subject = {}; // the subject or set it comes from in a review; empty in a subject's own quiz
 
     friend bool operator==(const QuizQuestion &, const QuizQuestion &) = default;
 };

@@ -37,7 +37,7 @@ AppDialog {
         AppDialogButton {
             objectName: "confirmReviewClearButton"
             text: qsTr("Clear")
-            Material.foreground: "#F44336"
+            Material.foreground: PaletteColors.red
             DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole
         }
     }

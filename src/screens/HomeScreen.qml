@@ -25,15 +25,13 @@ Page {
     readonly property alias drawer: navigation
     readonly property alias courses: coursesScreen
 
-    readonly property var appWindow: ApplicationWindow.window
-    readonly property bool hasWindowColors: appWindow !== null && appWindow.colors !== undefined
-    readonly property color barColor: hasWindowColors ? appWindow.colors.surface : Material.background
-    readonly property color primary: hasWindowColors ? appWindow.colors.primary : ThemeService.currentTheme.primary
+    readonly property color barColor: WindowColors.surface
+    readonly property color primary: WindowColors.primary
     // The drawer's surface, dim, ink and divider, passing with the theme.
-    readonly property color drawerColor: hasWindowColors ? appWindow.colors.dialog : Material.dialogColor
-    readonly property color dimColor: hasWindowColors ? appWindow.colors.dim : Material.backgroundDimColor
-    readonly property color rippleColor: hasWindowColors ? appWindow.colors.ripple : Material.rippleColor
-    readonly property color dividerColor: hasWindowColors ? appWindow.colors.divider : Material.dividerColor
+    readonly property color drawerColor: WindowColors.dialog
+    readonly property color dimColor: WindowColors.dim
+    readonly property color rippleColor: WindowColors.ripple
+    readonly property color dividerColor: WindowColors.divider
 
     // Only while this screen is on top: a second Enter during a push finds the
     // new screen on top already and opens nothing below it.
@@ -42,6 +40,13 @@ Page {
     function openQuiz(subject: string, color: color) {
         if (root.onTop)
             root.StackView.view.push(quizScreen, { subject: subject, color: color })
+    }
+
+    // The daily review plays on the quiz screen, in the colour scheme's primary.
+    function openReview() {
+        if (root.onTop)
+            root.StackView.view.push(quizScreen, { subject: qsTr("Review"), color: ThemeService.currentTheme.schemePrimary,
+                                                   dueReview: true })
     }
 
     function openProgress() {
@@ -124,7 +129,7 @@ Page {
             anchors.fill: parent
             spacing: 4
 
-            QuizToolButton {
+            AppToolButton {
                 id: menuButton
                 objectName: "menuButton"
                 iconName: "menu"
@@ -155,6 +160,7 @@ Page {
         id: coursesScreen
         anchors.fill: parent
         onOpenQuiz: (subject, color) => root.openQuiz(subject, color)
+        onOpenReview: root.openReview()
     }
 
     component DrawerItem: ItemDelegate {

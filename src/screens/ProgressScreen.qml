@@ -25,12 +25,12 @@ Page {
     // How far the page must be pulled beyond its top for a release to refresh.
     readonly property real refreshDistance: 56
 
-    readonly property var appWindow: ApplicationWindow.window
-    readonly property bool hasWindowColors: appWindow !== null && appWindow.colors !== undefined
-    readonly property color barColor: hasWindowColors ? appWindow.colors.surface : Material.background
-    readonly property color cardColor: hasWindowColors ? appWindow.colors.card : "#FFFFFF"
-    readonly property color blue: "#2196F3"
-    readonly property color grey: "#9E9E9E"
+    // The window's notices; none while the screen stands alone.
+    readonly property NoticeQueue notices: (ApplicationWindow.window as Main)?.notices ?? null
+    readonly property color barColor: WindowColors.surface
+    readonly property color cardColor: WindowColors.card
+    readonly property color blue: PaletteColors.blue
+    readonly property color grey: PaletteColors.grey
     property bool leaving: false
 
     function goBack() {
@@ -62,11 +62,26 @@ Page {
 
     ProgressScreenState {
         id: progressState
+        // The summary waits until the rows are on screen.
+        waitsForRows: true
+        onAttemptsLoadingChanged: {
+            if (!progressState.attemptsLoading)
+                rowsFrame.restart()
+        }
         onCleared: {
-            if (root.appWindow && root.appWindow.showNotice)
+            if (root.notices)
                 // Material's snackbar grey, lifted a step on the dark page so it stands out.
-                root.appWindow.showNotice("Progress data cleared successfully",
-                                          ThemeService.isDarkMode ? "#616161" : "#323232", 4000)
+                root.notices.show("Progress data cleared successfully",
+                                  ThemeService.isDarkMode ? PaletteColors.darkGrey : PaletteColors.charcoal, 4000)
+        }
+    }
+
+    // Triggered in the next frame, the one that draws the loaded rows.
+    FrameAnimation {
+        id: rowsFrame
+        onTriggered: {
+            stop()
+            progressState.rowsShown()
         }
     }
 
@@ -111,7 +126,7 @@ Page {
             anchors.fill: parent
             spacing: 4
 
-            QuizToolButton {
+            AppToolButton {
                 objectName: "backButton"
                 iconName: "arrow_back"
                 label: "Back"
@@ -129,7 +144,14 @@ Page {
                 Accessible.role: Accessible.StaticText
                 Accessible.name: text
             }
-            QuizToolButton {
+            AppToolButton {
+                objectName: "clearReviewButton"
+                visible: ReviewService.hasHistory
+                iconName: "delete_sweep"
+                label: qsTr("Clear Review History")
+                onClicked: clearReviewDialog.open()
+            }
+            AppToolButton {
                 objectName: "clearButton"
                 iconName: "delete_outline"
                 label: "Clear Progress Data"
@@ -272,6 +294,22 @@ Page {
                 }
             }
 
+            // What the review knows, per subject, once any question has been answered.
+            Item {
+                width: parent.width
+                height: reviewCard.hasFigures ? reviewCard.height + 16 : 0
+                visible: reviewCard.hasFigures
+
+                ReviewProgressCard {
+                    id: reviewCard
+                    fill: root.cardColor
+                    accent: root.blue
+                    x: 16
+                    y: 16
+                    width: parent.width - 32
+                }
+            }
+
             Label {
                 objectName: "recentActivityHeading"
                 x: 16
@@ -410,6 +448,19 @@ Page {
         }
     }
 
+    ClearReviewHistoryDialog {
+        id: clearReviewDialog
+        onClosed: if (!root.leaving) root.forceActiveFocus()
+    }
+    Connections {
+        target: ReviewService
+        function onHistoryCleared(removed: bool) {
+            if (root.notices)
+                root.notices.show(removed ? qsTr("Review history cleared") : qsTr("The review history could not be removed completely"),
+                                  ThemeService.isDarkMode ? PaletteColors.darkGrey : PaletteColors.charcoal, 4000)
+        }
+    }
+
     AppDialog {
         id: clearDialog
         objectName: "clearDialog"
@@ -439,7 +490,7 @@ Page {
             AppDialogButton {
                 objectName: "confirmClearButton"
                 text: "Clear"
-                Material.foreground: "#F44336"
+                Material.foreground: PaletteColors.red
                 DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole
             }
         }

@@ -5,6 +5,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
+import Brevia
 
 // A section of the progress screen while it loads: a centred spinner.
 Item {
@@ -15,6 +16,6 @@ Item {
     BusyIndicator {
         anchors.centerIn: parent
         running: spinner.visible
-        Material.accent: "#2196F3"
+        Material.accent: PaletteColors.blue
     }
 }

@@ -5,6 +5,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import Brevia
 
 // One figure of the progress summary: its icon in blue, the value in bold and
 // the label in small grey type, stacked and centred.
@@ -27,7 +28,7 @@ ColumnLayout {
         text: stat.iconName
         font.family: "Material Icons"
         font.pixelSize: 24
-        color: "#2196F3"
+        color: PaletteColors.blue
         Accessible.ignored: true
     }
     Label {
@@ -43,6 +44,6 @@ ColumnLayout {
         horizontalAlignment: Text.AlignHCenter
         text: stat.label
         font.pixelSize: 12
-        color: "#9E9E9E"
+        color: PaletteColors.grey
     }
 }

@@ -33,7 +33,7 @@ AbstractButton {
                                    : kind === QuizScreenState.ActionKind.Finish ? "Finish"
                                    : "Next Question"
     readonly property string iconName: skips ? "skip_next" : retries ? "refresh" : "navigate_next"
-    readonly property color fillColor: skips ? "#EEEEEE" : retries ? "#FF9800" : accent
+    readonly property color fillColor: skips ? PaletteColors.lightGrey : retries ? PaletteColors.orange : accent
     readonly property color inkColor: skips ? "#8A000000" : "#FFFFFF"
 
     text: label

@@ -15,32 +15,21 @@ import Brevia
 AbstractButton {
     id: control
 
-    required property QuizScreenState quiz
+    // The option's row of QuizScreenState.options: its text, its look and the
+    // look's colours.
     required property string option
+    required property int look
+    required property color fillColor
+    required property color borderColor
+    required property color textColor
     // Whether a click is taken now; the screen also blocks it while a dialog is open.
-    property bool responds: quiz ? quiz.optionsRespond : false
-
-    // tileLook() and optionBackgroundColor() are plain calls, so the answer
-    // properties are handed in to make both follow every refresh. The quiz is
-    // gone for a moment while the screen is torn down.
-    readonly property int look: quiz ? lookAfter(quiz.answerState, quiz.selectedAnswer)
-                                     : QuizScreenState.TileLook.Plain
-    readonly property color fillColor: quiz ? fillAfter(quiz.answerState, quiz.selectedAnswer) : "white"
-
-    function lookAfter(answerState: int, selectedAnswer: string): int {
-        return quiz.tileLook(option)
-    }
-    function fillAfter(answerState: int, selectedAnswer: string): color {
-        return quiz.optionBackgroundColor(option)
-    }
+    property bool responds: false
 
     // The tinted face of the card, over its white base.
     readonly property alias tint: tint
 
-    readonly property bool markedWrong: look === QuizScreenState.TileLook.SelectedWrong
-    readonly property color borderColor: markedWrong ? "#CCF44336" : "#339E9E9E"
-    readonly property color textColor: markedWrong ? "#F44336" : "#DD000000"
-    readonly property int elevation: look === QuizScreenState.TileLook.Plain ? 2 : 0
+    readonly property bool markedWrong: look === QuizOptionsModel.Look.SelectedWrong
+    readonly property int elevation: look === QuizOptionsModel.Look.Plain ? 2 : 0
 
     text: option
     // A tile that takes no click says so to screen readers too; its look is its own.
@@ -74,7 +63,7 @@ AbstractButton {
                 anchors.centerIn: parent
                 visible: control.markedWrong
                 text: "close"
-                color: "#F44336"
+                color: PaletteColors.red
                 font.family: "Material Icons"
                 font.pixelSize: 24
                 Accessible.ignored: true

@@ -33,7 +33,7 @@ AppDialog {
         AppDialogButton {
             objectName: "quitButton"
             text: "Quit"
-            Material.foreground: "#F44336"
+            Material.foreground: PaletteColors.red
             DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole
         }
     }

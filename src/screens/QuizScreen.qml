@@ -11,14 +11,19 @@ import Brevia
 
 // The screen on which one quiz is played. Every figure and rule comes from its
 // QuizScreenState; this view only shows it and forwards clicks and keys.
-// Its components are not Bound: Qt 6.4's Loader refuses to create a bound
-// component ("outside its creation context").
+// Its components are not Bound (pragma ComponentBehavior): in Qt 6.4 a Loader
+// builds its item in a context of its own, and a bound component may only be
+// built in the context it was declared in, so the Loaders below would refuse
+// it ("Cannot instantiate bound component outside its creation context").
+// That is the rule for bound components, not a Qt bug with a report.
 Page {
     id: root
     objectName: "quizScreen"
     Accessible.name: root.subject + " Quiz"
 
     required property string subject
+    // Plays the questions due for review today, across subjects, instead of the subject's.
+    property bool dueReview: false
     // The subject's accent.
     required property color color
 
@@ -29,10 +34,11 @@ Page {
     property bool leaving: false
     readonly property bool interactive: !leaving && !quitDialog.visible && !resultDialog.visible
 
-    readonly property var appWindow: ApplicationWindow.window
+    // The window's notices; none while the screen stands alone.
+    readonly property NoticeQueue notices: (ApplicationWindow.window as Main)?.notices ?? null
     // The bar is a surface of the theme rather than the primary blue, so that
     // the accent-coloured icons on it stand out in every subject's colour.
-    readonly property color barColor: appWindow && appWindow.colors ? appWindow.colors.surface : Material.background
+    readonly property color barColor: WindowColors.surface
 
     function goBack() {
         if (leaving)
@@ -84,6 +90,8 @@ Page {
     QuizScreenState {
         id: quizState
         subject: root.subject
+        review: ReviewService
+        dueReview: root.dueReview
     }
 
     // The action button's clicks: the second of a double click does nothing.
@@ -94,15 +102,17 @@ Page {
 
     Connections {
         target: quizState
-        function onRefreshed() {
-            if (quizState.selectedAnswer !== "")
-                actionClicks.reset()
+        function onAnswerChosen() {
+            actionClicks.reset()
         }
         function onAnswerNotice(text: string, color: color) {
-            if (root.appWindow && root.appWindow.showNotice)
-                root.appWindow.showNotice(text, color, 800)
+            if (root.notices)
+                root.notices.show(text, color, 800)
         }
         function onFinished() {
+            // Finished on a chosen or shown answer: the next click is a new one, as after a choice.
+            if (quizState.selectedAnswer !== "")
+                actionClicks.reset()
             resultDialog.showResult(quizState)
         }
     }
@@ -165,7 +175,7 @@ Page {
             anchors.fill: parent
             spacing: 4
 
-            QuizToolButton {
+            AppToolButton {
                 objectName: "backButton"
                 iconName: "arrow_back"
                 label: "Back"
@@ -184,7 +194,7 @@ Page {
                 Accessible.role: Accessible.StaticText
                 Accessible.name: text
             }
-            QuizToolButton {
+            AppToolButton {
                 id: showAnswerButton
                 objectName: "showAnswerButton"
                 visible: quizState.hasQuestions && quizState.answerState === QuizScreenState.AnswerState.Unanswered
@@ -195,7 +205,7 @@ Page {
                 keyHint: "H"
                 onClicked: root.reveal()
             }
-            QuizToolButton {
+            AppToolButton {
                 objectName: "quitButton"
                 visible: quizState.hasQuestions
                 iconName: "exit_to_app"
@@ -230,7 +240,7 @@ Page {
     // the bottom at every size. A notice never covers the button: the window
     // keeps it out of this strip (the button and its margin).
     readonly property real actionButtonHeight: 52
-    readonly property real noticeClearance: quizState.hasQuestions ? 16 + actionButtonHeight : 0
+    NoticeQueue.clearance: quizState.hasQuestions ? 16 + actionButtonHeight : 0
 
     Loader {
         id: quizBody
@@ -314,6 +324,20 @@ Page {
                     Accessible.name: text
                 }
 
+                // In a review, the subject the question comes from.
+                Label {
+                    objectName: "questionSubject"
+                    Layout.fillWidth: true
+                    Layout.topMargin: 4
+                    visible: quizState.isReview && quizState.questionSubject !== ""
+                    text: qsTr("From %1").arg(quizState.questionSubject)
+                    font.pixelSize: 14
+                    color: root.accent
+                    elide: Text.ElideRight
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
+                }
+
                 ListView {
                     id: optionList
                     objectName: "optionList"
@@ -329,10 +353,10 @@ Page {
                     cacheBuffer: 4000
                     clip: true
                     boundsBehavior: Flickable.StopAtBounds
-                    // By count, so the four tiles stay from one question to the next
-                    // and only their texts change: tiles made anew at every refresh
-                    // left about 0.5 MB behind each time (bench_shell leak).
-                    model: quizState.currentOptions.length
+                    // The rows change in place, so the four tiles stay from one question
+                    // to the next and only their texts and looks change: tiles made anew
+                    // at every refresh left about 0.5 MB behind each time (bench_shell leak).
+                    model: quizState.options
                     // A new question starts at the top of its options, as new tiles did.
                     readonly property int question: quizState.currentQuestionIndex
                     onQuestionChanged: positionViewAtBeginning()
@@ -345,9 +369,7 @@ Page {
                         required property int index
                         objectName: "option" + index
                         x: 4
-                        width: ListView.view.width - 8 - ListView.view.barRoom
-                        quiz: root.quiz
-                        option: root.quiz.currentOptions[index] ?? ""
+                        width: optionList.width - 8 - optionList.barRoom
                         responds: root.interactive && root.quiz.optionsRespond
                         onClicked: root.choose(option)
                     }
@@ -384,6 +406,7 @@ Page {
         id: resultDialog
         onDone: root.leaveFinished()
         onRetry: quizState.restart()
+        onReviewMistakes: quizState.reviewMistakes()
         onClosed: if (!root.leaving) root.forceActiveFocus()
     }
 }

@@ -16,7 +16,7 @@ ProgressCard {
     objectName: "reviewDueBanner"
 
     // The colour scheme's primary, as the courses screen's bar.
-    property color accent: "#2196F3"
+    property color accent: PaletteColors.blue
     readonly property string text: ReviewService.dueText
 
     signal startReview()

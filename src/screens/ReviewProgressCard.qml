@@ -17,9 +17,10 @@ ProgressCard {
     id: card
     objectName: "reviewCard"
 
-    property color accent: "#2196F3"
+    property color accent: PaletteColors.blue
+    readonly property bool hasFigures: figures.count > 0
 
-    visible: figures.count > 0
+    visible: hasFigures
 
     ReviewFiguresModel {
         id: figures

@@ -70,16 +70,23 @@ Rectangle {
     }
 
     // The home screen is built a little between the splash's frames, so the
-    // hand-over only swaps the screens. The window's component keeps it out of
-    // this screen's context, which goes with the replacement.
+    // hand-over only swaps the screens. The window answers homeScreenWanted
+    // with its component, which keeps the home screen out of this screen's
+    // context, which goes with the replacement; without an answer the stack
+    // makes the home screen itself.
+    signal homeScreenWanted()
+    property Component homeScreen: null
     property var homeIncubator: null
 
     function prepareHome() {
-        const window = ApplicationWindow.window
         const stack = root.StackView.view
-        if (homeIncubator || !window || !window.homeScreenComponent || !stack)
+        if (homeIncubator || !stack)
             return
-        homeIncubator = window.homeScreenComponent().incubateObject(
+        if (!homeScreen)
+            homeScreenWanted()
+        if (!homeScreen)
+            return
+        homeIncubator = homeScreen.incubateObject(
                     stack, { visible: false, width: stack.width, height: stack.height }, Qt.Asynchronous)
     }
 
@@ -106,7 +113,7 @@ Rectangle {
     readonly property var typeSteps: [
         ["ProgressCard.qml", "ProgressStatItem.qml", "ProgressSpinner.qml"],
         ["ProgressScreen.qml"],
-        ["QuizOptionTile.qml", "QuizActionButton.qml", "QuizToolButton.qml"],
+        ["QuizOptionTile.qml", "QuizActionButton.qml", "../widgets/AppToolButton.qml"],
         ["QuizQuitDialog.qml", "QuizResultDialog.qml"],
         ["QuizScreen.qml"],
         ["SubjectCard.qml"],

@@ -72,9 +72,6 @@ AbstractButton {
     Accessible.description: qsTr("%1. Arrow keys move between subjects; Enter or Space opens one.").arg(quizCount)
     Accessible.onPressAction: card.clicked()
 
-    readonly property var windowColors: ApplicationWindow.window && ApplicationWindow.window.colors
-                                        ? ApplicationWindow.window.colors : null
-
     background: Item {
         SoftShadow {
             color: card.withOpacity(card.subjectColor, 0.1)
@@ -94,7 +91,7 @@ AbstractButton {
             anchor: card
             pressed: card.pressed
             active: card.down || card.hovered
-            color: card.windowColors ? card.windowColors.ripple : card.Material.rippleColor
+            color: WindowColors.ripple
         }
         Rectangle {
             objectName: "focusRing"

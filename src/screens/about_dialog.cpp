@@ -78,7 +78,7 @@ void AboutDialogState::setDataFolder(const QString &folder)
     if (folder == _dataFolder)
         return;
     _dataFolder = folder;
-    emit dataFolderChanged();
+    Q_EMIT dataFolderChanged();
 }
 
 bool AboutDialogState::openDataFolder()

@@ -45,7 +45,7 @@ public:
     // False when it could not be made or no program took it.
     Q_INVOKABLE bool openDataFolder();
 
-signals:
+Q_SIGNALS:
     void dataFolderChanged();
 
 private:

@@ -5,6 +5,7 @@
 #include "courses_screen.h"
 
 #include "bezier_easing.h"
+#include "subject_catalogue.h"
 
 #include <QTime>
 #include <QVariantAnimation>
@@ -13,7 +14,7 @@
 #include <algorithm>
 
 CoursesScreenState::CoursesScreenState(QObject *parent)
-    : QObject(parent), _subjects(catalogue())
+    : QObject(parent)
 {
 }
 
@@ -23,45 +24,30 @@ CoursesScreenState::~CoursesScreenState()
         _controller->stop();
 }
 
-QList<SubjectEntry> CoursesScreenState::catalogue()
+int CoursesScreenState::subjectCount()
 {
-    const QString count = QStringLiteral("30 Questions");
-    return {
-        {QStringLiteral("Mathematics"), QStringLiteral("calculate"), QColor::fromRgba(0xFF2196F3), count},
-        {QStringLiteral("Science"), QStringLiteral("science"), QColor::fromRgba(0xFF4CAF50), count},
-        {QStringLiteral("Physics"), QStringLiteral("precision_manufacturing"), QColor::fromRgba(0xFFFF9800), count},
-        {QStringLiteral("Chemistry"), QStringLiteral("biotech"), QColor::fromRgba(0xFF9C27B0), count},
-        {QStringLiteral("Biology"), QStringLiteral("medication"), QColor::fromRgba(0xFF009688), count},
-        {QStringLiteral("Computer"), QStringLiteral("computer"), QColor::fromRgba(0xFF3F51B5), count},
-        {QStringLiteral("History"), QStringLiteral("history_edu"), QColor::fromRgba(0xFF795548), count},
-        {QStringLiteral("Geography"), QStringLiteral("public"), QColor::fromRgba(0xFF4CAF50), count},
-        {QStringLiteral("Sanskrit"), QStringLiteral("menu_book"), QColor::fromRgba(0xFFFF5722), count},
-        {QStringLiteral("Economics"), QStringLiteral("attach_money"), QColor::fromRgba(0xFFFFC107), count},
-        {QStringLiteral("Political Science"), QStringLiteral("account_balance"), QColor::fromRgba(0xFFF44336), count},
-        {QStringLiteral("General Knowledge"), QStringLiteral("lightbulb"), QColor::fromRgba(0xFFE91E63), count},
-        {QStringLiteral("Spoken English"), QStringLiteral("school"), QColor::fromRgba(0xFF673AB7), count},
-    };
+    return int(SubjectCatalogue::builtIn().size());
 }
 
 QVariantList CoursesScreenState::subjects() const
 {
     QVariantList list;
-    list.reserve(_subjects.size());
-    for (int i = 0; i < _subjects.size(); ++i)
+    list.reserve(subjectCount());
+    for (int i = 0; i < subjectCount(); ++i)
         list.append(subjectAt(i));
     return list;
 }
 
 QVariantMap CoursesScreenState::subjectAt(int index) const
 {
-    if (index < 0 || index >= _subjects.size())
+    if (index < 0 || index >= subjectCount())
         return {};
-    const SubjectEntry &entry = _subjects.at(index);
+    const CatalogueEntry &entry = SubjectCatalogue::builtIn().at(index);
     return {
         {QStringLiteral("name"), entry.name},
         {QStringLiteral("icon"), entry.icon},
         {QStringLiteral("color"), entry.color},
-        {QStringLiteral("quizCount"), entry.quizCount},
+        {QStringLiteral("quizCount"), QStringLiteral("30 Questions")},
     };
 }
 
@@ -93,7 +79,8 @@ double CoursesScreenState::entranceScale(int index, int count, double v)
 
 int CoursesScreenState::randomPickIndex(int millisecond)
 {
-    return ((millisecond % catalogueSize) + catalogueSize) % catalogueSize;
+    const int count = subjectCount();
+    return ((millisecond % count) + count) % count;
 }
 
 int CoursesScreenState::pickRandomIndex()
@@ -110,7 +97,7 @@ void CoursesScreenState::componentComplete()
     _controller->setEndValue(1.0);
     _controller->setDuration(entranceDurationMs);
     connect(_controller, &QVariantAnimation::valueChanged, this,
-            [this](const QVariant &value) { _setProgress(value.toDouble()); });
+            [this](const QVariant &value) { _setEntranceProgress(value.toDouble()); });
     if (!_entranceHeld)
         _startEntrance();
 }
@@ -132,10 +119,10 @@ void CoursesScreenState::_startEntrance()
         _controller->start();
 }
 
-void CoursesScreenState::_setProgress(double progress)
+void CoursesScreenState::_setEntranceProgress(double progress)
 {
-    if (progress == _progress)
+    if (progress == _entranceProgress)
         return;
-    _progress = progress;
-    Q_EMIT progressChanged();
+    _entranceProgress = progress;
+    Q_EMIT entranceProgressChanged();
 }

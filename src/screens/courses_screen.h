@@ -4,8 +4,6 @@
 
 #pragma once
 
-#include <QColor>
-#include <QList>
 #include <QObject>
 #include <QQmlParserStatus>
 #include <QString>
@@ -14,18 +12,7 @@
 
 class QVariantAnimation;
 
-// One subject as the courses screen shows it.
-struct SubjectEntry
-{
-    QString name;
-    QString icon;  // a Material Design icon name
-    QColor color;  // the subject's accent colour
-    QString quizCount;
-
-    friend bool operator==(const SubjectEntry &, const SubjectEntry &) = default;
-};
-
-// The state behind CoursesScreen: the subject catalogue and the driver of the
+// The state behind CoursesScreen: the subjects of the catalogue and the driver of the
 // grid's entrance animation, which plays once when the state is first completed,
 // or, when it is held then, once it is let go.
 class CoursesScreenState : public QObject, public QQmlParserStatus
@@ -37,24 +24,20 @@ class CoursesScreenState : public QObject, public QQmlParserStatus
     Q_PROPERTY(QVariantList subjects READ subjects CONSTANT)
     Q_PROPERTY(int subjectCount READ subjectCount CONSTANT)
     // The entrance driver's value: 0 until it starts, then linearly to 1 over 800 ms.
-    Q_PROPERTY(double progress READ progress NOTIFY progressChanged)
+    Q_PROPERTY(double entranceProgress READ entranceProgress NOTIFY entranceProgressChanged)
     // Keeps the entrance from starting, as while the screen is built out of
     // sight; has no effect once it has started.
     Q_PROPERTY(bool entranceHeld READ entranceHeld WRITE setEntranceHeld NOTIFY entranceHeldChanged)
 
 public:
     static constexpr int entranceDurationMs = 800;
-    static constexpr int catalogueSize = 13;
 
     explicit CoursesScreenState(QObject *parent = nullptr);
     ~CoursesScreenState() override;
 
-    // The fixed, ordered catalogue of the thirteen subjects.
-    [[nodiscard]] static QList<SubjectEntry> catalogue();
-
     [[nodiscard]] QVariantList subjects() const;
-    [[nodiscard]] int subjectCount() const { return int(_subjects.size()); }
-    [[nodiscard]] double progress() const { return _progress; }
+    [[nodiscard]] static int subjectCount();
+    [[nodiscard]] double entranceProgress() const { return _entranceProgress; }
     [[nodiscard]] bool entranceHeld() const { return _entranceHeld; }
     void setEntranceHeld(bool held);
 
@@ -80,15 +63,14 @@ public:
     void componentComplete() override;
 
 Q_SIGNALS:
-    void progressChanged();
+    void entranceProgressChanged();
     void entranceHeldChanged();
 
 private:
-    void _setProgress(double progress);
+    void _setEntranceProgress(double progress);
     void _startEntrance();
 
-    QList<SubjectEntry> _subjects;
     QVariantAnimation *_controller = nullptr;
-    double _progress = 0.0;
+    double _entranceProgress = 0.0;
     bool _entranceHeld = false;
 };

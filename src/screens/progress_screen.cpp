@@ -8,8 +8,6 @@
 #include "while_alive.h"
 
 #include <QDebug>
-#include <QQuickItem>
-#include <QQuickWindow>
 #include <QTimer>
 
 #include <exception>
@@ -74,7 +72,8 @@ ProgressScreenState::ProgressScreenState(QObject *parent)
 {
     // Both loads block the event loop while they decode the whole record, and
     // the rows are what the user waits for: the summary's load starts once the
-    // window has begun the frame that shows them, its spinner turning meanwhile.
+    // view has begun the frame that shows them (rowsShown()), its spinner
+    // turning meanwhile.
     _source = Source{
         [this] {
             return _attemptsShown().then(whileAlive(this, [this] { return _service.getOverallProgress(); })).unwrap();
@@ -160,26 +159,37 @@ QFuture<void> ProgressScreenState::_attemptsShown()
     return _attemptsShownPromise.future();
 }
 
+void ProgressScreenState::_releaseSummary(quint64 build)
+{
+    if (build == _build && !_attemptsShownPromise.future().isFinished())
+        _attemptsShownPromise.finish();
+}
+
 void ProgressScreenState::_showSummaryAfterAttempts(quint64 build)
 {
-    const auto release = [this, build] {
-        if (build == _build && !_attemptsShownPromise.future().isFinished())
-            _attemptsShownPromise.finish();
-    };
-    QQuickWindow *window = nullptr;
-    for (QObject *object = parent(); object && !window; object = object->parent()) {
-        if (auto *item = qobject_cast<QQuickItem *>(object))
-            window = item->window();
-    }
-    if (!window || !window->isExposed()) {
-        release();
+    if (!_waitsForRows) {
+        _releaseSummary(build);
         return;
     }
     // The summary's load is delivered from the event loop, so it runs after
-    // this frame has been drawn. The timer covers a window that stops drawing.
-    connect(window, &QQuickWindow::afterAnimating, this, release, Qt::SingleShotConnection);
-    QTimer::singleShot(250, this, release);
-    window->update();
+    // the frame the view names has been drawn. The timer covers a view that
+    // stops drawing.
+    QTimer::singleShot(250, this, [this, build] { _releaseSummary(build); });
+}
+
+void ProgressScreenState::rowsShown()
+{
+    // The rows of the newest build are in the model once its load has ended.
+    if (!_attemptsLoading)
+        _releaseSummary(_build);
+}
+
+void ProgressScreenState::setWaitsForRows(bool waits)
+{
+    if (waits == _waitsForRows)
+        return;
+    _waitsForRows = waits;
+    Q_EMIT waitsForRowsChanged();
 }
 
 void ProgressScreenState::clear()

@@ -70,6 +70,9 @@ class ProgressScreenState : public QObject, public QQmlParserStatus
     Q_PROPERTY(QString hoursText READ hoursText NOTIFY summaryChanged)
     Q_PROPERTY(QString subjectsText READ subjectsText NOTIFY summaryChanged)
     Q_PROPERTY(ProgressAttemptModel *attempts READ attempts CONSTANT)
+    // Set by a view that draws the rows: the summary's load, which blocks the
+    // event loop, then waits until the view says they are on screen.
+    Q_PROPERTY(bool waitsForRows READ waitsForRows WRITE setWaitsForRows NOTIFY waitsForRowsChanged)
 
 public:
     // Where the record comes from; the application's is a ProgressService, a
@@ -95,11 +98,16 @@ public:
     [[nodiscard]] QString hoursText() const;
     [[nodiscard]] QString subjectsText() const;
     [[nodiscard]] ProgressAttemptModel *attempts() { return &_attempts; }
+    [[nodiscard]] bool waitsForRows() const { return _waitsForRows; }
+    void setWaitsForRows(bool waits);
 
     // Discards the shown results and starts both loads anew.
     Q_INVOKABLE void reload();
     // Clears the record; once that has completed, reloads and signals cleared().
     Q_INVOKABLE void clear();
+    // The view has begun the frame that shows the loaded rows: the summary's
+    // load may start. Before the rows are loaded it does nothing.
+    Q_INVOKABLE void rowsShown();
 
     void classBegin() override {}
     void componentComplete() override { reload(); }
@@ -109,10 +117,12 @@ Q_SIGNALS:
     void attemptsLoadingChanged();
     void summaryChanged();
     void cleared();
+    void waitsForRowsChanged();
 
 private:
     QFuture<void> _attemptsShown();
     void _showSummaryAfterAttempts(quint64 build);
+    void _releaseSummary(quint64 build);
     void _setSummaryLoading(bool loading);
     void _setAttemptsLoading(bool loading);
     void _setSummary(const OverallProgress &summary);
@@ -123,6 +133,7 @@ private:
     QPromise<void> _attemptsShownPromise; // of the newest build
     bool _summaryLoading = false;
     bool _attemptsLoading = false;
+    bool _waitsForRows = false;
     OverallProgress _summary{};
     ProgressAttemptModel _attempts;
 };

@@ -5,10 +5,9 @@
 #include "quiz_screen.h"
 
 #include "console.h"
-#include "preferences_store.h"
+#include "palette.h"
 #include "progress_service.h"
 #include "quiz_service.h"
-#include "saved_run.h"
 #include "shuffle.h"
 #include "while_alive.h"
 
@@ -22,15 +21,18 @@ using namespace std::chrono;
 
 namespace {
 
-const QString savedStateKey = QStringLiteral("current_quiz_state");
-const QColor green(0xFF4CAF50);
-const QColor red(0xFFF44336);
+const QColor green = QColor::fromRgba(Palette::green);
+const QColor red = QColor::fromRgba(Palette::red);
 
 } // namespace
 
 QuizScreenState::QuizScreenState(QObject *parent)
     : QObject(parent)
 {
+    // The rows follow the options shown and the answer given (the selected
+    // answer changes only with the answer state).
+    connect(this, &QuizScreenState::currentOptionsChanged, this, &QuizScreenState::_showOptions);
+    connect(this, &QuizScreenState::answerStateChanged, this, &QuizScreenState::_showOptions);
 }
 
 void QuizScreenState::setSubject(const QString &subject)
@@ -50,16 +52,105 @@ void QuizScreenState::open()
     if (QCoreApplication::instance())
         connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this, &QuizScreenState::leave);
 
-    Console::writeLine(QStringLiteral("Initializing quiz for subject: ") + _subject);
-    _questions = QuizService::getQuestionsForSubject(_subject);
-    Console::writeLine(QStringLiteral("Loaded ") + QString::number(_questions.size()) + QStringLiteral(" questions"));
-    if (!_questions.isEmpty()) {
-        shuffleInPlace(_questions, _random);
+    const Shown before = _shown();
+    if (_dueReview) {
+        // Today's due questions, most overdue first; a review is not saved or restored.
+        _setIsReview(true);
+        if (_review) {
+            for (const ReviewQuestion &due : _review->dueQuestions()) {
+                QuizQuestion question = due.question;
+                question.subject = due.subject;
+                _questions.append(std::move(question));
+            }
+        }
         _shuffleCurrentQuestionOptions();
+    } else {
+        Console::writeLine(QStringLiteral("Initializing quiz for subject: ") + _subject);
+        _questions = QuizService::getQuestionsForSubject(_subject);
+        Console::writeLine(QStringLiteral("Loaded ") + QString::number(_questions.size()) + QStringLiteral(" questions"));
+        if (!_questions.isEmpty()) {
+            shuffleInPlace(_questions, _random);
+            _shuffleCurrentQuestionOptions();
+        }
+        // The screen may be left before the store answers; the restore then has nothing to apply to.
+        _savedRuns.load(_subject).then(whileAlive(this, [this](const SavedRunService::Found &found) { _restore(found); }));
     }
-    _loadQuizState();
     _startTime = _clock.monotonic();
-    Q_EMIT refreshed();
+    _recorder.startRun();
+    _recorder.showing(_currentQuestionIndex);
+    _notifyChangesSince(before);
+}
+
+void QuizScreenState::setReview(ReviewService *review)
+{
+    if (review == _review)
+        return;
+    _review = review;
+    _recorder.setReview(review);
+    Q_EMIT reviewChanged();
+}
+
+void QuizScreenState::setDueReview(bool dueReview)
+{
+    if (dueReview == _dueReview)
+        return;
+    _dueReview = dueReview;
+    Q_EMIT dueReviewChanged();
+}
+
+void QuizScreenState::_setIsReview(bool isReview)
+{
+    if (isReview == _isReview)
+        return;
+    _isReview = isReview;
+    Q_EMIT isReviewChanged();
+}
+
+QString QuizScreenState::_subjectOf(const QuizQuestion &question) const
+{
+    return question.subject.isEmpty() ? _subject : question.subject;
+}
+
+QString QuizScreenState::questionSubject() const
+{
+    return _questions.isEmpty() ? QString() : _subjectOf(currentQuestion());
+}
+
+// Logs the current question's first answer in this run; later ones count for nothing.
+void QuizScreenState::_record(AnswerOutcome outcome)
+{
+    const QuizQuestion &question = currentQuestion();
+    if (_recorder.answer(_currentQuestionIndex, _subjectOf(question), question, outcome)
+        && outcome != AnswerOutcome::Right)
+        Q_EMIT mistakeCountChanged();
+}
+
+void QuizScreenState::reviewMistakes()
+{
+    const QList<int> mistakes = _recorder.mistakes();
+    if (!_isFinished || mistakes.isEmpty())
+        return;
+    const Shown before = _shown();
+    QList<QuizQuestion> questions;
+    for (const int position : mistakes) {
+        QuizQuestion question = _questions.at(position);
+        question.subject = _subjectOf(question);
+        questions.append(std::move(question));
+    }
+    _questions = std::move(questions);
+    shuffleInPlace(_questions, _random);
+    _currentQuestionIndex = 0;
+    _score = 0;
+    resetAnswer();
+    _isFinished = false;
+    _previousTimeSpent = microseconds(0);
+    _startTime = _clock.monotonic();
+    _shuffleCurrentQuestionOptions();
+    _setIsReview(true);
+    _recorder.startRun();
+    _recorder.showing(0);
+    _notifyChangesSince(before);
+    Q_EMIT mistakeCountChanged();
 }
 
 QString QuizScreenState::questionText() const
@@ -168,24 +259,15 @@ microseconds QuizScreenState::timeSpent() const
     return present + _previousTimeSpent;
 }
 
-QuizScreenState::TileLook QuizScreenState::tileLook(const QString &option) const
+void QuizScreenState::_showOptions()
 {
-    if (!_isAnswered || option != _selectedAnswer)
-        return TileLook::Plain;
-    return _isCorrect ? TileLook::SelectedRight : TileLook::SelectedWrong;
-}
-
-QColor QuizScreenState::_getOptionBackgroundColor(const QString &option) const
-{
-    switch (tileLook(option)) {
-    case TileLook::SelectedRight:
-        return QColor::fromRgba(0x264CAF50);
-    case TileLook::SelectedWrong:
-        return QColor::fromRgba(0x26F44336);
-    case TileLook::Plain:
-        break;
+    using Look = QuizOptionsModel::Look;
+    if (!_isAnswered) {
+        _options.show(_currentOptions, QString(), Look::Plain);
+        return;
     }
-    return QColor(Qt::white);
+    _options.show(_currentOptions, _selectedAnswer.value_or(QString()),
+                  _isCorrect ? Look::SelectedRight : Look::SelectedWrong);
 }
 
 void QuizScreenState::_shuffleCurrentQuestionOptions()
@@ -200,13 +282,16 @@ void QuizScreenState::_checkAnswer(const QString &option)
 {
     if (!optionsRespond())
         return;
+    const Shown before = _shown();
     const bool right = option == currentQuestion().correctAnswer;
     _isAnswered = true;
     _selectedAnswer = option;
     _isCorrect = right;
     if (right && !_isAnswerRevealed)
         ++_score;
-    Q_EMIT refreshed();
+    _record(right ? AnswerOutcome::Right : AnswerOutcome::Wrong);
+    _notifyChangesSince(before);
+    Q_EMIT answerChosen();
     if (right)
         Q_EMIT answerNotice(QStringLiteral("Correct! Well done!"), green);
     else
@@ -217,20 +302,24 @@ void QuizScreenState::_showHint()
 {
     if (!hasQuestions() || _isFinished || answerState() != AnswerState::Unanswered)
         return;
+    const Shown before = _shown();
     _isAnswered = true;
     _selectedAnswer = currentQuestion().correctAnswer;
     _isCorrect = true;
     _isAnswerRevealed = true;
-    Q_EMIT refreshed();
+    _record(AnswerOutcome::Revealed);
+    _notifyChangesSince(before);
+    Q_EMIT answerChosen();
 }
 
 void QuizScreenState::clearAnswer()
 {
     if (answerState() != AnswerState::AnsweredWrong)
         return;
+    const Shown before = _shown();
     _isAnswered = false;
     _selectedAnswer.reset();
-    Q_EMIT refreshed();
+    _notifyChangesSince(before);
 }
 
 void QuizScreenState::resetAnswer()
@@ -243,13 +332,35 @@ void QuizScreenState::resetAnswer()
 
 void QuizScreenState::_nextQuestion()
 {
-    if (!hasQuestions() || _isFinished || answerState() == AnswerState::AnsweredWrong)
+    if (!hasQuestions() || _isFinished || answerState() == AnswerState::AnsweredWrong || _advancing)
+        return;
+    if (answerState() == AnswerState::Unanswered)
+        _record(AnswerOutcome::Skipped);
+    // The first answer is on disk before the next question shows (some
+    // milliseconds, on the log's own thread).
+    const QFuture<void> written = _recorder.written();
+    if (written.isFinished()) {
+        _advance();
+        return;
+    }
+    _advancing = true;
+    QFuture<void>(written).then(this, [this] {
+        _advancing = false;
+        _advance();
+    });
+}
+
+void QuizScreenState::_advance()
+{
+    if (_isFinished)
         return;
     if (_currentQuestionIndex < _questions.size() - 1) {
+        const Shown before = _shown();
         ++_currentQuestionIndex;
         resetAnswer();
         _shuffleCurrentQuestionOptions();
-        Q_EMIT refreshed();
+        _recorder.showing(_currentQuestionIndex);
+        _notifyChangesSince(before);
     } else {
         _showResult();
     }
@@ -257,11 +368,18 @@ void QuizScreenState::_nextQuestion()
 
 void QuizScreenState::_showResult()
 {
-    const QuizAttempt attempt{_subject, _score, _questions.size(), _clock.now(), timeSpent()};
-    ProgressService().saveQuizAttempt(attempt);
-    _clearQuizState();
+    // The daily review has no subject of its own to record it under; a review
+    // of a subject's mistakes is recorded as a quiz of the subject, and leaves
+    // the subject's saved run alone.
+    if (!_dueReview) {
+        const QuizAttempt attempt{_subject, _score, _questions.size(), _clock.now(), timeSpent()};
+        ProgressService().saveQuizAttempt(attempt);
+    }
+    if (!_isReview)
+        _savedRuns.clear();
+    const Shown before = _shown();
     _isFinished = true;
-    Q_EMIT refreshed();
+    _notifyChangesSince(before);
     Q_EMIT finished();
 }
 
@@ -269,13 +387,19 @@ void QuizScreenState::restart()
 {
     if (!hasQuestions())
         return;
+    const Shown before = _shown();
     shuffleInPlace(_questions, _random);
     _currentQuestionIndex = 0;
     _score = 0;
     resetAnswer();
     _isFinished = false;
     _shuffleCurrentQuestionOptions();
-    Q_EMIT refreshed();
+    const bool hadMistakes = _recorder.mistakeCount() > 0;
+    _recorder.startRun();
+    _recorder.showing(0);
+    _notifyChangesSince(before);
+    if (hadMistakes)
+        Q_EMIT mistakeCountChanged();
 }
 
 void QuizScreenState::leave()
@@ -283,52 +407,25 @@ void QuizScreenState::leave()
     if (_left)
         return;
     _left = true;
-    if (!_isFinished)
-        _saveQuizState();
+    if (!_isFinished && !_isReview)
+        _savedRuns.save({_subject, _currentQuestionIndex, _score, duration_cast<seconds>(timeSpent())});
 }
 
-QFuture<void> QuizScreenState::_saveQuizState()
+void QuizScreenState::_restore(const SavedRunService::Found &found)
 {
-    // The text is made now: the screen is usually gone before the store has it.
-    const QString text =
-        SavedRunText::encode({_subject, _currentQuestionIndex, _score, duration_cast<seconds>(timeSpent())});
-    return PreferencesStore::obtain().then([text](PreferencesStore *store) {
-        return store->setString(savedStateKey, text);
-    }).unwrap();
-}
-
-QFuture<void> QuizScreenState::_clearQuizState()
-{
-    return PreferencesStore::obtain().then([](PreferencesStore *store) {
-        return store->remove(savedStateKey);
-    }).unwrap();
-}
-
-QFuture<void> QuizScreenState::_loadQuizState()
-{
-    // The screen may be left before the store answers; the restore then has nothing to apply to.
-    return PreferencesStore::obtain().then(whileAlive(this, [this](PreferencesStore *store) {
-        const std::optional<QString> text = store->getString(savedStateKey);
-        if (text && !applySavedState(*text))
-            return;
+    // An unusable text is left alone, and the run goes on as first shuffled.
+    if (!found.unusable && (!found.run || _takeOver(*found.run))) {
+        const Shown before = _shown();
         _shuffleCurrentQuestionOptions();
-        Q_EMIT refreshed();
-    }));
+        _notifyChangesSince(before);
+    }
+    Q_EMIT restored();
 }
 
-// Takes over a saved run of this subject. False when the text is unusable, in
+// Takes over a saved run of this subject. False when it is unusable, in
 // which case nothing of it is applied and the run goes on as first shuffled.
-bool QuizScreenState::applySavedState(const QString &text)
+bool QuizScreenState::_takeOver(const SavedRun &run)
 {
-    SavedRun run;
-    switch (SavedRunText::decode(text, _subject, run)) {
-    case SavedRunText::Decoded::Unusable:
-        return false;
-    case SavedRunText::Decoded::OtherSubject:
-        return true;
-    case SavedRunText::Decoded::Usable:
-        break;
-    }
     // Our own saves never hold a position outside the list or a score beyond
     // the questions; such a text was not written by us and is ignored like
     // any other unusable one.
@@ -341,5 +438,35 @@ bool QuizScreenState::applySavedState(const QString &text)
     _previousTimeSpent = run.timeSpent;
     _startTime = _clock.monotonic();
     resetAnswer();
+    _recorder.showing(_currentQuestionIndex);
     return true;
+}
+
+QuizScreenState::Shown QuizScreenState::_shown() const
+{
+    return {questionCount(), _currentQuestionIndex, questionText(), _currentOptions, answerState(), selectedAnswer(),
+            optionsRespond(), action(), _score, scoreText(), _isFinished, resultScoreText(), resultPercentText(),
+            resultIsPass()};
+}
+
+void QuizScreenState::_notifyChangesSince(const Shown &before)
+{
+    const Shown now = _shown();
+    if (now.questionCount != before.questionCount)
+        Q_EMIT questionCountChanged();
+    if (now.currentQuestionIndex != before.currentQuestionIndex || now.questionText != before.questionText
+        || now.questionCount != before.questionCount)
+        Q_EMIT currentQuestionChanged();
+    if (now.currentOptions != before.currentOptions)
+        Q_EMIT currentOptionsChanged();
+    if (now.answerState != before.answerState || now.selectedAnswer != before.selectedAnswer
+        || now.optionsRespond != before.optionsRespond || now.action != before.action)
+        Q_EMIT answerStateChanged();
+    if (now.score != before.score || now.scoreText != before.scoreText)
+        Q_EMIT scoreChanged();
+    if (now.isFinished != before.isFinished)
+        Q_EMIT finishedChanged();
+    if (now.resultScoreText != before.resultScoreText || now.resultPercentText != before.resultPercentText
+        || now.resultIsPass != before.resultIsPass)
+        Q_EMIT resultChanged();
 }

@@ -5,11 +5,15 @@
 #pragma once
 
 #include "clock.h"
+#include "quiz_options_model.h"
 #include "quiz_question.h"
+#include "review/answer_recorder.h"
+#include "review/review_service.h"
+#include "saved_run_service.h"
 
 #include <QColor>
-#include <QFuture>
 #include <QObject>
+#include <QPointer>
 #include <QQmlParserStatus>
 #include <QRandomGenerator>
 #include <QtQml/qqmlregistration.h>
@@ -27,25 +31,36 @@ class QuizScreenState : public QObject, public QQmlParserStatus
     Q_INTERFACES(QQmlParserStatus)
 
     Q_PROPERTY(QString subject READ subject WRITE setSubject NOTIFY subjectChanged)
-    Q_PROPERTY(bool hasQuestions READ hasQuestions NOTIFY refreshed)
-    Q_PROPERTY(int questionCount READ questionCount NOTIFY refreshed)
-    Q_PROPERTY(int currentQuestionIndex READ currentQuestionIndex NOTIFY refreshed)
-    Q_PROPERTY(QString questionText READ questionText NOTIFY refreshed)
-    Q_PROPERTY(QStringList currentOptions READ currentOptions NOTIFY refreshed)
-    Q_PROPERTY(AnswerState answerState READ answerState NOTIFY refreshed)
-    Q_PROPERTY(QString selectedAnswer READ selectedAnswer NOTIFY refreshed)
-    Q_PROPERTY(bool optionsRespond READ optionsRespond NOTIFY refreshed)
-    Q_PROPERTY(int score READ score NOTIFY refreshed)
-    Q_PROPERTY(int progressPercent READ progressPercent NOTIFY refreshed)
-    Q_PROPERTY(double progressFraction READ progressFraction NOTIFY refreshed)
-    Q_PROPERTY(QString progressText READ progressText NOTIFY refreshed)
-    Q_PROPERTY(QString scoreText READ scoreText NOTIFY refreshed)
-    Q_PROPERTY(bool isLastQuestion READ isLastQuestion NOTIFY refreshed)
-    Q_PROPERTY(ActionKind action READ action NOTIFY refreshed)
-    Q_PROPERTY(bool isFinished READ isFinished NOTIFY refreshed)
-    Q_PROPERTY(QString resultScoreText READ resultScoreText NOTIFY refreshed)
-    Q_PROPERTY(QString resultPercentText READ resultPercentText NOTIFY refreshed)
-    Q_PROPERTY(bool resultIsPass READ resultIsPass NOTIFY refreshed)
+    Q_PROPERTY(bool hasQuestions READ hasQuestions NOTIFY questionCountChanged)
+    Q_PROPERTY(int questionCount READ questionCount NOTIFY questionCountChanged)
+    Q_PROPERTY(int currentQuestionIndex READ currentQuestionIndex NOTIFY currentQuestionChanged)
+    Q_PROPERTY(QString questionText READ questionText NOTIFY currentQuestionChanged)
+    Q_PROPERTY(QStringList currentOptions READ currentOptions NOTIFY currentOptionsChanged)
+    // The same options as rows with their looks, for the option tiles.
+    Q_PROPERTY(QuizOptionsModel *options READ options CONSTANT)
+    Q_PROPERTY(AnswerState answerState READ answerState NOTIFY answerStateChanged)
+    Q_PROPERTY(QString selectedAnswer READ selectedAnswer NOTIFY answerStateChanged)
+    Q_PROPERTY(bool optionsRespond READ optionsRespond NOTIFY answerStateChanged)
+    Q_PROPERTY(int score READ score NOTIFY scoreChanged)
+    Q_PROPERTY(int progressPercent READ progressPercent NOTIFY currentQuestionChanged)
+    Q_PROPERTY(double progressFraction READ progressFraction NOTIFY currentQuestionChanged)
+    Q_PROPERTY(QString progressText READ progressText NOTIFY currentQuestionChanged)
+    Q_PROPERTY(QString scoreText READ scoreText NOTIFY scoreChanged)
+    Q_PROPERTY(bool isLastQuestion READ isLastQuestion NOTIFY currentQuestionChanged)
+    Q_PROPERTY(ActionKind action READ action NOTIFY answerStateChanged)
+    Q_PROPERTY(bool isFinished READ isFinished NOTIFY finishedChanged)
+    Q_PROPERTY(QString resultScoreText READ resultScoreText NOTIFY resultChanged)
+    Q_PROPERTY(QString resultPercentText READ resultPercentText NOTIFY resultChanged)
+    Q_PROPERTY(bool resultIsPass READ resultIsPass NOTIFY resultChanged)
+    // The review: where first answers are logged (the application's service),
+    // whether the run plays the questions due today instead of the subject's,
+    // whether it is a review (of mistakes or the due ones), each question's
+    // subject in it, and the run's mistakes so far.
+    Q_PROPERTY(ReviewService *review READ review WRITE setReview NOTIFY reviewChanged)
+    Q_PROPERTY(bool dueReview READ dueReview WRITE setDueReview NOTIFY dueReviewChanged)
+    Q_PROPERTY(bool isReview READ isReview NOTIFY isReviewChanged)
+    Q_PROPERTY(QString questionSubject READ questionSubject NOTIFY currentQuestionChanged)
+    Q_PROPERTY(int mistakeCount READ mistakeCount NOTIFY mistakeCountChanged)
 
 public:
     enum class AnswerState { Unanswered, AnsweredWrong, AnsweredRight, Revealed };
@@ -55,18 +70,31 @@ public:
     enum class ActionKind { Skip, Next, Finish, TryAgain };
     Q_ENUM(ActionKind)
 
-    // How an option tile looks and whether it responds.
-    enum class TileLook { Plain, SelectedWrong, SelectedRight };
-    Q_ENUM(TileLook)
-
     explicit QuizScreenState(QObject *parent = nullptr);
 
     // Collaborators a test replaces before open().
-    void setClock(Clock clock) { _clock = std::move(clock); }
+    void setClock(Clock clock)
+    {
+        _recorder.setClock(clock);
+        _clock = std::move(clock);
+    }
     void setRandomGenerator(const QRandomGenerator &random) { _random = random; }
+    void setSavedRuns(SavedRunService savedRuns) { _savedRuns = std::move(savedRuns); }
 
     QString subject() const { return _subject; }
     void setSubject(const QString &subject);
+
+    ReviewService *review() const { return _review; }
+    void setReview(ReviewService *review);
+    bool dueReview() const { return _dueReview; }
+    // Takes effect at open().
+    void setDueReview(bool dueReview);
+    bool isReview() const { return _isReview; }
+    QString questionSubject() const;
+    int mistakeCount() const { return _recorder.mistakeCount(); }
+    // After the result: a new run of exactly the questions answered wrong at
+    // first, revealed or skipped, in a new random order. Nothing without mistakes.
+    Q_INVOKABLE void reviewMistakes();
 
     // Prepares the run; a view's state opens itself once its properties are set.
     void open();
@@ -77,6 +105,7 @@ public:
     const QList<QuizQuestion> &questions() const { return _questions; }
     QString questionText() const;
     QStringList currentOptions() const { return _currentOptions; }
+    QuizOptionsModel *options() { return &_options; }
     AnswerState answerState() const;
     QString selectedAnswer() const { return _selectedAnswer.value_or(QString()); }
     bool optionsRespond() const;
@@ -101,9 +130,6 @@ public:
     // over, measured on the monotonic clock.
     std::chrono::microseconds timeSpent() const;
 
-    Q_INVOKABLE QColor optionBackgroundColor(const QString &option) const { return _getOptionBackgroundColor(option); }
-    Q_INVOKABLE QuizScreenState::TileLook tileLook(const QString &option) const;
-
     Q_INVOKABLE void checkAnswer(const QString &option) { _checkAnswer(option); }
     Q_INVOKABLE void showHint() { _showHint(); }
     Q_INVOKABLE void clearAnswer();
@@ -113,17 +139,31 @@ public:
     // closing): an unfinished run is saved, once.
     Q_INVOKABLE void leave();
 
-    // Storage of the unfinished run; each completes once the store has it.
-    QFuture<void> _saveQuizState();
-    QFuture<void> _loadQuizState();
-    QFuture<void> _clearQuizState();
-
     void classBegin() override {}
     void componentComplete() override { open(); }
 
 Q_SIGNALS:
     void subjectChanged();
-    void refreshed();
+    void reviewChanged();
+    void dueReviewChanged();
+    void isReviewChanged();
+    void mistakeCountChanged();
+    void questionCountChanged();
+    // The current question's index or text, and the progress shown with it.
+    void currentQuestionChanged();
+    void currentOptionsChanged();
+    // The answer state, the selected answer, whether options respond, the action.
+    void answerStateChanged();
+    // The score and its text (which counts the current question).
+    void scoreChanged();
+    void finishedChanged();
+    void resultChanged();
+    // A saved run of this subject has been looked for after opening (and taken
+    // over if usable).
+    void restored();
+    // An option was chosen or the answer shown: the next click of the action
+    // button is no second click of a double click.
+    void answerChosen();
     // The feedback notice after a chosen option.
     void answerNotice(const QString &text, const QColor &color);
     // The run has been finished and recorded; the result dialog opens.
@@ -135,17 +175,50 @@ private:
     void _showHint();
     void _nextQuestion();
     void _showResult();
-    QColor _getOptionBackgroundColor(const QString &option) const;
+    void _showOptions();
     const QuizQuestion &currentQuestion() const { return _questions.at(_currentQuestionIndex); }
     void resetAnswer();
-    bool applySavedState(const QString &text);
+    void _restore(const SavedRunService::Found &found);
+    bool _takeOver(const SavedRun &run);
+
+    // Every shown value, to notify what an action changed.
+    struct Shown
+    {
+        int questionCount;
+        int currentQuestionIndex;
+        QString questionText;
+        QStringList currentOptions;
+        AnswerState answerState;
+        QString selectedAnswer;
+        bool optionsRespond;
+        ActionKind action;
+        int score;
+        QString scoreText;
+        bool isFinished;
+        QString resultScoreText;
+        QString resultPercentText;
+        bool resultIsPass;
+    };
+    Shown _shown() const;
+    void _notifyChangesSince(const Shown &before);
+
+    void _record(AnswerOutcome outcome);
+    void _advance();
+    void _setIsReview(bool isReview);
+    QString _subjectOf(const QuizQuestion &question) const;
 
     QString _subject;
+    QPointer<ReviewService> _review;
+    bool _dueReview = false;
+    bool _isReview = false;
+    bool _advancing = false; // waiting for the answer to be on disk before the next question
+    AnswerRecorder _recorder;
     bool _opened = false;
     bool _isFinished = false;
     bool _left = false;
     Clock _clock = SystemClock::clock();
     QRandomGenerator _random = QRandomGenerator::securelySeeded();
+    SavedRunService _savedRuns = SavedRunService::inStore();
 
     int _currentQuestionIndex = 0;
     int _score = 0;
@@ -153,6 +226,7 @@ private:
     bool _isAnswered = false;
     std::optional<QString> _selectedAnswer;
     QStringList _currentOptions;
+    QuizOptionsModel _options;
     bool _isCorrect = false;
     bool _isAnswerRevealed = false;
     Clock::Monotonic _startTime{}; // of the present stay, on the monotonic clock

@@ -4,6 +4,7 @@
 
 #include "theme_service.h"
 
+#include "palette.h"
 #include "while_alive.h"
 
 #include <QDebug>
@@ -15,10 +16,10 @@ Theme Theme::light()
 {
     Theme theme;
     theme.isDark = false;
-    theme.primary = QColor::fromRgba(0xFF2196F3);
-    theme.schemePrimary = QColor::fromRgba(0xFF2196F3);
+    theme.primary = QColor::fromRgba(Palette::blue);
+    theme.schemePrimary = QColor::fromRgba(Palette::blue);
     theme.onPrimary = QColor::fromRgba(0xFFFFFFFF);
-    theme.secondary = QColor::fromRgba(0xFF448AFF);
+    theme.secondary = QColor::fromRgba(Palette::blueAccent);
     theme.onSecondary = QColor::fromRgba(0xFF000000);
     theme.error = QColor::fromRgba(0xFFB00020);
     theme.onError = QColor::fromRgba(0xFFFFFFFF);
@@ -32,7 +33,7 @@ Theme Theme::light()
     theme.cardElevation = 1;
     theme.dim = QColor::fromRgba(0x99303030);
     theme.dialog = QColor::fromRgba(0xFFFFFFFF);
-    theme.toolTip = QColor::fromRgba(0xFF616161);
+    theme.toolTip = QColor::fromRgba(Palette::darkGrey);
     theme.onToolTip = QColor::fromRgba(0xFFFFFFFF);
     theme.ripple = QColor::fromRgba(0x10000000);
     theme.divider = QColor::fromRgba(0x1E000000);
@@ -46,10 +47,10 @@ Theme Theme::dark()
 {
     Theme theme;
     theme.isDark = true;
-    theme.primary = QColor::fromRgba(0xFF2196F3);
-    theme.schemePrimary = QColor::fromRgba(0xFF2196F3);
+    theme.primary = QColor::fromRgba(Palette::blue);
+    theme.schemePrimary = QColor::fromRgba(Palette::blue);
     theme.onPrimary = QColor::fromRgba(0xFF000000);
-    theme.secondary = QColor::fromRgba(0xFF448AFF);
+    theme.secondary = QColor::fromRgba(Palette::blueAccent);
     theme.onSecondary = QColor::fromRgba(0xFF000000);
     theme.error = QColor::fromRgba(0xFFCF6679);
     theme.onError = QColor::fromRgba(0xFF000000);
@@ -61,7 +62,7 @@ Theme Theme::dark()
     theme.cardElevation = 2;
     theme.dim = QColor::fromRgba(0x99000000);
     theme.dialog = QColor::fromRgba(0xFF424242);
-    theme.toolTip = QColor::fromRgba(0xFF616161);
+    theme.toolTip = QColor::fromRgba(Palette::darkGrey);
     theme.onToolTip = QColor::fromRgba(0xFFFFFFFF);
     theme.ripple = QColor::fromRgba(0x20FFFFFF);
     theme.divider = QColor::fromRgba(0x1EFFFFFF);
@@ -85,7 +86,7 @@ void ThemeService::_loadTheme()
                              // A value of another type throws here: the load ends without a
                              // notification, and the next toggle overwrites it.
                              _isDarkMode = store->getBool(darkModeKey).value_or(false);
-                             emit changed();
+                             Q_EMIT changed();
                          }))
         .onFailed([](const std::exception &error) {
             qWarning().noquote() << "Loading the theme choice failed:" << error.what();
@@ -104,7 +105,7 @@ QFuture<void> ThemeService::toggleTheme()
         stored = nextTurn->future();
         QMetaObject::invokeMethod(this, [nextTurn] { nextTurn->finish(); }, Qt::QueuedConnection);
     }
-    return stored.then(whileAlive(this, [this] { emit changed(); })).onFailed([](const std::exception &error) {
+    return stored.then(whileAlive(this, [this] { Q_EMIT changed(); })).onFailed([](const std::exception &error) {
         qWarning().noquote() << "Saving the theme choice failed:" << error.what();
         throw;
     });

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "preferences_store.h"
+#include "store_keys.h"
 
 #include <QColor>
 #include <QFuture>
@@ -91,7 +92,7 @@ class ThemeService : public QObject
     Q_PROPERTY(bool isDarkMode READ isDarkMode NOTIFY changed)
     Q_PROPERTY(Theme currentTheme READ currentTheme NOTIFY changed)
 public:
-    static inline const QString darkModeKey = QStringLiteral("is_dark_mode");
+    static inline const QString darkModeKey = StoreKeys::darkMode.name;
 
     // Starts loading the stored choice; light until it is loaded.
     explicit ThemeService(QObject *parent = nullptr);
@@ -105,7 +106,7 @@ public:
     // written. A failed write fails the future and notifies nothing.
     Q_INVOKABLE QFuture<void> toggleTheme();
 
-signals:
+Q_SIGNALS:
     void changed();
 
 private:

@@ -15,10 +15,8 @@ import Brevia
 Dialog {
     id: dialog
 
-    readonly property var windowColors: ApplicationWindow.window && ApplicationWindow.window.colors
-                                        ? ApplicationWindow.window.colors : null
-    readonly property color surfaceColor: windowColors ? windowColors.dialog : ThemeService.currentTheme.dialog
-    readonly property color dimColor: windowColors ? windowColors.dim : ThemeService.currentTheme.dim
+    readonly property color surfaceColor: WindowColors.dialog
+    readonly property color dimColor: WindowColors.dim
 
     // The style draws the button row on its dialog colour, which follows the
     // background: the dialog's own surface, not the page's.

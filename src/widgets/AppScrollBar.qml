@@ -5,22 +5,18 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
+import Brevia
 
 // The style's scroll bar in the window's animated scroll-bar colours.
 ScrollBar {
     id: control
 
-    readonly property var windowColors: ApplicationWindow.window && ApplicationWindow.window.colors
-                                        ? ApplicationWindow.window.colors : null
-
     contentItem: Rectangle {
         implicitWidth: control.interactive ? 13 : 4
         implicitHeight: control.interactive ? 13 : 4
         opacity: 0.0
-        color: control.pressed ? (control.windowColors ? control.windowColors.scrollBarPressed
-                                                       : control.Material.scrollBarPressedColor)
-             : control.interactive && control.hovered ? (control.windowColors ? control.windowColors.scrollBarHovered
-                                                                              : control.Material.scrollBarHoveredColor)
-             : (control.windowColors ? control.windowColors.scrollBar : control.Material.scrollBarColor)
+        color: control.pressed ? WindowColors.scrollBarPressed
+             : control.interactive && control.hovered ? WindowColors.scrollBarHovered
+             : WindowColors.scrollBar
     }
 }

@@ -48,7 +48,7 @@ AppDialog {
         AppDialogButton {
             objectName: "closeAnywayButton"
             text: qsTr("Close Anyway")
-            Material.foreground: "#F44336"
+            Material.foreground: PaletteColors.red
             DialogButtonBox.buttonRole: DialogButtonBox.DestructiveRole
             onClicked: {
                 dialog.close()

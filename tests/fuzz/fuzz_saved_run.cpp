@@ -7,7 +7,7 @@
 // is written back as a text that reads to it again.
 
 #include "fuzz_check.h"
-#include "saved_run.h"
+#include "stored_run.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -16,20 +16,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QString text = QString::fromUtf8(reinterpret_cast<const char *>(data), qsizetype(size));
     SavedRun forPhysics;
-    const SavedRunText::Decoded physics = SavedRunText::decode(text, QStringLiteral("Physics"), forPhysics);
-    const std::optional<SavedRun> run = SavedRunText::decode(text);
-    if (physics == SavedRunText::Decoded::Usable)
+    const StoredRun::Decoded physics = StoredRun::decode(text, QStringLiteral("Physics"), forPhysics);
+    const std::optional<SavedRun> run = StoredRun::decode(text);
+    if (physics == StoredRun::Decoded::Usable)
         FUZZ_CHECK(run && *run == forPhysics);
     if (!run)
         return 0;
     FUZZ_CHECK(run->score >= 0 && run->timeSpent.count() >= 0);
 
     SavedRun restored;
-    FUZZ_CHECK(SavedRunText::decode(text, run->subject, restored) == SavedRunText::Decoded::Usable);
+    FUZZ_CHECK(StoredRun::decode(text, run->subject, restored) == StoredRun::Decoded::Usable);
     FUZZ_CHECK(restored == *run);
-    const QString encoded = SavedRunText::encode(*run);
-    const std::optional<SavedRun> again = SavedRunText::decode(encoded);
+    const QString encoded = StoredRun::encode(*run);
+    const std::optional<SavedRun> again = StoredRun::decode(encoded);
     FUZZ_CHECK(again && *again == *run);
-    FUZZ_CHECK(SavedRunText::encode(*again) == encoded);
+    FUZZ_CHECK(StoredRun::encode(*again) == encoded);
     return 0;
 }

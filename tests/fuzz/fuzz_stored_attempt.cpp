@@ -6,9 +6,9 @@
 // summing the record and showing its row neither crashes nor overflows, and an
 // attempt that decodes is written back as a text that decodes to it again.
 
+#include "attempt_record.h"
 #include "display_format.h"
 #include "fuzz_check.h"
-#include "progress_service.h"
 #include "stored_attempt.h"
 
 #include <cstddef>
@@ -35,9 +35,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         return 0;
 
     // What the progress screen makes of it.
-    const QList<QuizAttempt> record = ProgressService::decodeAttempts({text, text});
+    const QList<QuizAttempt> record = AttemptRecord::newestFirst({text, text});
     FUZZ_CHECK(record.size() == 2 && record.first() == *attempt);
-    const OverallProgress summary = ProgressService::summarize(record);
+    const OverallProgress summary = AttemptRecord::summarize(record);
     FUZZ_CHECK(summary.coursesCompleted == 2 && summary.uniqueSubjects == 1);
     FUZZ_CHECK(DisplayFormat::rowPercentText(attempt->score, attempt->totalQuestions).endsWith(u'%'));
     FUZZ_CHECK(DisplayFormat::minutesText(attempt->timeSpent).endsWith(u"min"));

@@ -40,7 +40,7 @@ TestCase {
         openSpy.target = screen
         const grid = findChild(screen, "subjectGrid")
         verify(grid)
-        tryCompare(screen.screenState, "progress", 1.0, 3000)
+        tryCompare(screen.screenState, "entranceProgress", 1.0, 3000)
         return screen
     }
 
@@ -167,8 +167,8 @@ TestCase {
         tryVerify(() => grid.itemAtIndex(12) !== null)
         const state = screen.screenState
         for (const index of [0, 12])
-            compare(grid.itemAtIndex(index).children[0].scale, state.entranceScale(index, 13, state.progress))
-        tryCompare(state, "progress", 1.0, 3000)
+            compare(grid.itemAtIndex(index).children[0].scale, state.entranceScale(index, 13, state.entranceProgress))
+        tryCompare(state, "entranceProgress", 1.0, 3000)
         for (let index = 0; index < grid.count; ++index)
             compare(card(screen, index).scale, 1)
     }

@@ -176,7 +176,7 @@ TestCase {
 
     function test_keysBelongToTheScreenOnTop(data) {
         verifyGridHasFocus()
-        tryCompare(home().courses.screenState, "progress", 1.0, 3000)
+        tryCompare(home().courses.screenState, "entranceProgress", 1.0, 3000)
         switch (data.way) {
         case "cardClick": {
             const cell = grid().itemAtIndex(1)

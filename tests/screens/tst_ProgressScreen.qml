@@ -72,8 +72,8 @@ TestCase {
     // Returns the number of questions.
     function recordAttempt(subject, right) {
         const quiz = createTemporaryObject(quizStateComponent, testCase, { subject: subject })
-        const refreshed = createTemporaryObject(spyComponent, testCase, { target: quiz, signalName: "refreshed" })
-        refreshed.wait()
+        const restored = createTemporaryObject(spyComponent, testCase, { target: quiz, signalName: "restored" })
+        restored.wait()
         quiz.restart()
         for (let question = 0; !quiz.isFinished; ++question) {
             if (question < right) {

@@ -55,7 +55,7 @@ TestCase {
 
     // Opens `subject` the way the courses screen does, over a home screen (and
     // `screensBelow` more), in a window of `size` if given, and waits until the
-    // run's restore has refreshed it.
+    // run's restore has run.
     // A run restored from an earlier test is started afresh unless `keepRestored`.
     function openQuiz(subject, keepRestored, screensBelow, size) {
         const win = createTemporaryObject(windowComponent, testCase, size || {})
@@ -69,7 +69,7 @@ TestCase {
                                   StackView.Immediate)
         verify(screen, "the quiz screen is pushed")
         const restored = createTemporaryObject(spyComponent, testCase,
-                                               { target: screen.quiz, signalName: "refreshed" })
+                                               { target: screen.quiz, signalName: "restored" })
         restored.wait()
         if (!keepRestored)
             screen.quiz.restart()

@@ -153,13 +153,13 @@ TestCase {
         tryVerify(() => f.stack.currentItem.objectName === "homeScreen", f.splash.handOverDelay + 2000)
         const home = f.stack.currentItem
         const courses = home.courses
-        verify(courses.screenState.progress < 0.5, "the entrance plays after the hand-over")
+        verify(courses.screenState.entranceProgress < 0.5, "the entrance plays after the hand-over")
         tryVerify(() => !f.stack.busy)
         compare(home.width, 700)
         f.win.width = 900
         f.win.height = 650
         tryCompare(home, "width", 900)
         tryCompare(home, "height", f.stack.height)
-        tryCompare(courses.screenState, "progress", 1, 3000)
+        tryCompare(courses.screenState, "entranceProgress", 1, 3000)
     }
 }

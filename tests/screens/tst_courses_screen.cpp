@@ -3,7 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "courses_screen.h"
-#include "quiz_service.h"
+#include "subject_catalogue.h"
 
 #include <QAbstractAnimation>
 #include <QPointer>
@@ -16,11 +16,7 @@ class TestCoursesScreen : public QObject
 {
     Q_OBJECT
 private slots:
-    void catalogueIsTheFixedTable();
-    void onlyScienceAndGeographyShareAColour();
     void exposedEntriesCarryTheFourKeys();
-    void everySubjectHasQuestions_data();
-    void everySubjectHasQuestions();
 
     void gridGeometry_data();
     void gridGeometry();
@@ -39,47 +35,6 @@ private slots:
     void heldEntranceStartsWhenLetGo();
 };
 
-void TestCoursesScreen::catalogueIsTheFixedTable()
-{
-    struct Row { const char *name; const char *icon; QRgb color; };
-    const Row expected[] = {
-        {"Mathematics", "calculate", 0xFF2196F3},
-        {"Science", "science", 0xFF4CAF50},
-        {"Physics", "precision_manufacturing", 0xFFFF9800},
-        {"Chemistry", "biotech", 0xFF9C27B0},
-        {"Biology", "medication", 0xFF009688},
-        {"Computer", "computer", 0xFF3F51B5},
-        {"History", "history_edu", 0xFF795548},
-        {"Geography", "public", 0xFF4CAF50},
-        {"Sanskrit", "menu_book", 0xFFFF5722},
-        {"Economics", "attach_money", 0xFFFFC107},
-        {"Political Science", "account_balance", 0xFFF44336},
-        {"General Knowledge", "lightbulb", 0xFFE91E63},
-        {"Spoken English", "school", 0xFF673AB7},
-    };
-    const QList<SubjectEntry> catalogue = CoursesScreenState::catalogue();
-    QCOMPARE(catalogue.size(), qsizetype(std::size(expected)));
-    QCOMPARE(catalogue.size(), qsizetype(CoursesScreenState::catalogueSize));
-    for (qsizetype i = 0; i < catalogue.size(); ++i) {
-        const SubjectEntry &entry = catalogue.at(i);
-        QCOMPARE(entry.name, QString::fromLatin1(expected[i].name));
-        QCOMPARE(entry.icon, QString::fromLatin1(expected[i].icon));
-        QCOMPARE(entry.color.rgba(), expected[i].color);
-        QCOMPARE(entry.quizCount, QStringLiteral("30 Questions"));
-    }
-}
-
-void TestCoursesScreen::onlyScienceAndGeographyShareAColour()
-{
-    const QList<SubjectEntry> catalogue = CoursesScreenState::catalogue();
-    for (qsizetype i = 0; i < catalogue.size(); ++i) {
-        for (qsizetype j = i + 1; j < catalogue.size(); ++j) {
-            const bool same = catalogue.at(i).color == catalogue.at(j).color;
-            QVERIFY2(same == (i == 1 && j == 7), qPrintable(QStringLiteral("entries %1 and %2").arg(i).arg(j)));
-        }
-    }
-}
-
 void TestCoursesScreen::exposedEntriesCarryTheFourKeys()
 {
     const CoursesScreenState state;
@@ -95,21 +50,6 @@ void TestCoursesScreen::exposedEntriesCarryTheFourKeys()
     QCOMPARE(state.subjectAt(12).value("name").toString(), QStringLiteral("Spoken English"));
     QVERIFY(state.subjectAt(13).isEmpty());
     QVERIFY(state.subjectAt(-1).isEmpty());
-}
-
-void TestCoursesScreen::everySubjectHasQuestions_data()
-{
-    QTest::addColumn<QString>("name");
-    for (const SubjectEntry &entry : CoursesScreenState::catalogue())
-        QTest::addRow("%s", qPrintable(entry.name)) << entry.name;
-}
-
-void TestCoursesScreen::everySubjectHasQuestions()
-{
-    QFETCH(QString, name);
-    if (QuizService::getQuestionsForSubject(name).isEmpty())
-        QSKIP("this subject's questions are not written yet");
-    QVERIFY(!QuizService::getQuestionsForSubject(name).isEmpty());
 }
 
 void TestCoursesScreen::gridGeometry_data()
@@ -188,7 +128,7 @@ void TestCoursesScreen::randomPick()
     QFETCH(int, millisecond);
     QFETCH(QString, subject);
     const int index = CoursesScreenState::randomPickIndex(millisecond);
-    QCOMPARE(CoursesScreenState::catalogue().at(index).name, subject);
+    QCOMPARE(SubjectCatalogue::builtIn().at(index).name, subject);
 }
 
 void TestCoursesScreen::randomPickSpreadsTheMilliseconds()
@@ -213,14 +153,14 @@ void TestCoursesScreen::randomPickFromTheClockIsInRange()
 void TestCoursesScreen::driverStartsOnceAtCompletion()
 {
     CoursesScreenState state;
-    QSignalSpy spy(&state, &CoursesScreenState::progressChanged);
+    QSignalSpy spy(&state, &CoursesScreenState::entranceProgressChanged);
     QTest::qWait(50);
-    QCOMPARE(state.progress(), 0.0);
+    QCOMPARE(state.entranceProgress(), 0.0);
     QCOMPARE(spy.count(), 0);
 
     state.componentComplete();
-    QTRY_VERIFY(state.progress() > 0.0);
-    QTRY_COMPARE_WITH_TIMEOUT(state.progress(), 1.0, 3000);
+    QTRY_VERIFY(state.entranceProgress() > 0.0);
+    QTRY_COMPARE_WITH_TIMEOUT(state.entranceProgress(), 1.0, 3000);
     const int changes = spy.count();
     QTest::qWait(50);
     QCOMPARE(spy.count(), changes);
@@ -228,7 +168,7 @@ void TestCoursesScreen::driverStartsOnceAtCompletion()
     // A second completion, as by a rebuild, does not replay the entrance.
     state.componentComplete();
     QTest::qWait(50);
-    QCOMPARE(state.progress(), 1.0);
+    QCOMPARE(state.entranceProgress(), 1.0);
     QCOMPARE(spy.count(), changes);
 }
 
@@ -252,18 +192,18 @@ void TestCoursesScreen::heldEntranceStartsWhenLetGo()
     state.setEntranceHeld(true);
     state.componentComplete();
     QTest::qWait(100);
-    QCOMPARE(state.progress(), 0.0);
+    QCOMPARE(state.entranceProgress(), 0.0);
 
     state.setEntranceHeld(false);
-    QTRY_VERIFY(state.progress() > 0.0);
+    QTRY_VERIFY(state.entranceProgress() > 0.0);
     // Held again on its way (the screen hidden under a pushed one), it runs on.
     state.setEntranceHeld(true);
-    QTRY_COMPARE_WITH_TIMEOUT(state.progress(), 1.0, 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(state.entranceProgress(), 1.0, 3000);
 
-    QSignalSpy spy(&state, &CoursesScreenState::progressChanged);
+    QSignalSpy spy(&state, &CoursesScreenState::entranceProgressChanged);
     state.setEntranceHeld(false);
     QTest::qWait(100);
-    QCOMPARE(state.progress(), 1.0);
+    QCOMPARE(state.entranceProgress(), 1.0);
     QCOMPARE(spy.count(), 0);
 }
 

@@ -146,6 +146,8 @@ private slots:
     void showsStoredRecord_data();
     void showsStoredRecord();
     void loadingFlagsFollowEachLoad();
+    void summaryWaitsForTheRowsOnScreen_data();
+    void summaryWaitsForTheRowsOnScreen();
     void clearEmptiesTheRecordAndSignals_data();
     void clearEmptiesTheRecordAndSignals();
     void clearAfterTheStateIsGoneDoesNothing();
@@ -240,6 +242,38 @@ void TestProgressScreen::loadingFlagsFollowEachLoad()
     QVERIFY(waitUntilLoaded(*state));
     QCOMPARE(state->overallPercentText(), u"50.0%"_s);
     QCOMPARE(state->attempts()->count(), 1);
+}
+
+void TestProgressScreen::summaryWaitsForTheRowsOnScreen_data()
+{
+    QTest::addColumn<bool>("viewDraws");
+    QTest::addRow("the view says the rows are on screen") << true;
+    // A window that stops drawing does not hold the summary back for good.
+    QTest::addRow("the view never draws") << false;
+}
+
+// A view that draws the rows holds the summary's load back until it says they
+// are on screen; its word before the rows are loaded changes nothing.
+void TestProgressScreen::summaryWaitsForTheRowsOnScreen()
+{
+    QFETCH(bool, viewDraws);
+    QVERIFY(storeAttempts({attempt("Physics", 1, 2, localTime(2025, 1, 5, 9, 0), 60s)}));
+    auto state = std::make_unique<ProgressScreenState>();
+    QSignalSpy waits(state.get(), &ProgressScreenState::waitsForRowsChanged);
+    state->classBegin();
+    state->setWaitsForRows(true);
+    state->setWaitsForRows(true);
+    QCOMPARE(waits.size(), 1);
+    state->componentComplete();
+    state->rowsShown();
+
+    QVERIFY(QTest::qWaitFor([&] { return !state->attemptsLoading(); }, 5000));
+    QCOMPARE(state->attempts()->count(), 1);
+    QVERIFY(state->summaryLoading());
+    if (viewDraws)
+        state->rowsShown();
+    QVERIFY(waitUntilLoaded(*state));
+    QCOMPARE(state->overallPercentText(), u"50.0%"_s);
 }
 
 void TestProgressScreen::clearEmptiesTheRecordAndSignals_data()

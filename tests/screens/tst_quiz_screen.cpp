@@ -7,9 +7,12 @@
 #include "progress_service.h"
 #include "quiz_screen.h"
 #include "quiz_service.h"
+#include "saved_run_service.h"
 #include "shuffle.h"
 #include "test_support.h"
 
+#include <QAbstractItemModelTester>
+#include <QPromise>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -18,6 +21,7 @@
 using namespace std::chrono;
 using State = QuizScreenState::AnswerState;
 using Action = QuizScreenState::ActionKind;
+using Look = QuizOptionsModel::Look;
 
 namespace {
 
@@ -41,11 +45,11 @@ std::unique_ptr<QuizScreenState> openQuiz(const QString &subject, FakeClock &clo
     quiz->setClock(clock.clock());
     quiz->setRandomGenerator(QRandomGenerator(seed));
     quiz->setSubject(subject);
-    QSignalSpy refreshed(quiz.get(), &QuizScreenState::refreshed);
+    QSignalSpy restored(quiz.get(), &QuizScreenState::restored);
     quiz->open();
-    // The opening refreshes once; the restore refreshes again unless the stored text is unusable.
-    const bool restored = QTest::qWaitFor([&] { return refreshed.size() >= 2; }, 200);
-    Q_UNUSED(restored);
+    // The store answers on a later turn of the event loop.
+    if (restored.isEmpty() && !restored.wait())
+        qWarning("the saved run was not looked for");
     return quiz;
 }
 
@@ -83,6 +87,21 @@ void play(QuizScreenState &quiz, const QString &step)
         QFAIL(qPrintable("unknown step " + step));
 }
 
+// The look the options model gives `option`.
+Look lookOf(QuizScreenState &quiz, const QString &option)
+{
+    QuizOptionsModel *options = quiz.options();
+    return Look(options->data(options->index(int(quiz.currentOptions().indexOf(option))),
+                              QuizOptionsModel::LookRole).toInt());
+}
+
+QRgb fillOf(QuizScreenState &quiz, const QString &option)
+{
+    QuizOptionsModel *options = quiz.options();
+    return options->data(options->index(int(quiz.currentOptions().indexOf(option))),
+                         QuizOptionsModel::FillColorRole).value<QColor>().rgba();
+}
+
 std::optional<QString> storedQuizState()
 {
     auto store = PreferencesStore::obtain();
@@ -117,7 +136,12 @@ private slots:
     void openingShufflesACopyAndWritesItsLines();
     void transitions_data();
     void transitions();
+    void eachChangeIsNotifiedOnce_data();
+    void eachChangeIsNotifiedOnce();
     void tryAgainKeepsTheShownOrder();
+    void optionLooks_data();
+    void optionLooks();
+    void optionRowsStayFromQuestionToQuestion();
     void lastQuestionFinishes_data();
     void lastQuestionFinishes();
     void displayedFigures_data();
@@ -224,6 +248,56 @@ void TestQuizScreen::transitions()
         QVERIFY(quiz->selectedAnswer().isEmpty());
 }
 
+void TestQuizScreen::eachChangeIsNotifiedOnce_data()
+{
+    QTest::addColumn<QStringList>("before");
+    QTest::addColumn<QString>("step");
+    QTest::addColumn<QStringList>("notified");
+    QTest::newRow("right") << QStringList() << "right" << QStringList{"answerStateChanged", "scoreChanged", "resultChanged"};
+    QTest::newRow("wrong") << QStringList() << "wrong" << QStringList{"answerStateChanged"};
+    QTest::newRow("another wrong") << QStringList{"wrong"} << "wrong2" << QStringList{"answerStateChanged"};
+    QTest::newRow("same wrong again") << QStringList{"wrong"} << "wrong" << QStringList();
+    QTest::newRow("reveal") << QStringList() << "hint" << QStringList{"answerStateChanged"};
+    QTest::newRow("try again") << QStringList{"wrong"} << "again" << QStringList{"answerStateChanged"};
+    QTest::newRow("skip")
+        << QStringList() << "next" << QStringList{"currentQuestionChanged", "currentOptionsChanged", "scoreChanged"};
+    QTest::newRow("next after a right answer")
+        << QStringList{"right"} << "next"
+        << QStringList{"currentQuestionChanged", "currentOptionsChanged", "answerStateChanged", "scoreChanged"};
+    QTest::newRow("no skip after a wrong answer") << QStringList{"wrong"} << "next" << QStringList();
+    QTest::newRow("no second point") << QStringList{"right"} << "right" << QStringList();
+    QTest::newRow("restart on the first question")
+        << QStringList{"right"} << "restart"
+        << QStringList{"currentQuestionChanged", "currentOptionsChanged", "answerStateChanged", "scoreChanged",
+                       "resultChanged"};
+}
+
+// Each NOTIFY signal fires once when one of its properties changed, and not
+// at all when none did.
+void TestQuizScreen::eachChangeIsNotifiedOnce()
+{
+    QFETCH(QStringList, before);
+    QFETCH(QString, step);
+    QFETCH(QStringList, notified);
+
+    FakeClock clock;
+    auto quiz = openQuiz(QStringLiteral("Physics"), clock);
+    for (const QString &earlier : before)
+        play(*quiz, earlier);
+    const QStringList names{"questionCountChanged", "currentQuestionChanged", "currentOptionsChanged",
+                            "answerStateChanged",   "scoreChanged",           "finishedChanged",
+                            "resultChanged"};
+    std::map<QString, std::unique_ptr<QSignalSpy>> spies;
+    for (const QString &name : names) {
+        const QByteArray signal = "2" + name.toLatin1() + "()";
+        spies[name] = std::make_unique<QSignalSpy>(quiz.get(), signal.constData());
+        QVERIFY(spies[name]->isValid());
+    }
+    play(*quiz, step);
+    for (const QString &name : names)
+        QVERIFY2(spies[name]->size() == (notified.contains(name) ? 1 : 0), qPrintable(name));
+}
+
 void TestQuizScreen::tryAgainKeepsTheShownOrder()
 {
     FakeClock clock;
@@ -231,13 +305,95 @@ void TestQuizScreen::tryAgainKeepsTheShownOrder()
     const QStringList shown = quiz->currentOptions();
     play(*quiz, "wrong");
     QCOMPARE(quiz->action(), Action::TryAgain);
-    QCOMPARE(quiz->tileLook(wrongOption(*quiz)), QuizScreenState::TileLook::SelectedWrong);
-    QCOMPARE(quiz->optionBackgroundColor(wrongOption(*quiz)).rgba(), 0x26F44336u);
-    QCOMPARE(quiz->tileLook(rightOption(*quiz)), QuizScreenState::TileLook::Plain);
+    QCOMPARE(lookOf(*quiz, wrongOption(*quiz)), Look::SelectedWrong);
+    QCOMPARE(fillOf(*quiz, wrongOption(*quiz)), 0x26F44336u);
+    QCOMPARE(lookOf(*quiz, rightOption(*quiz)), Look::Plain);
     play(*quiz, "again");
     QCOMPARE(quiz->currentOptions(), shown);
     QCOMPARE(quiz->action(), Action::Skip);
-    QCOMPARE(quiz->optionBackgroundColor(wrongOption(*quiz)).rgba(), 0xFFFFFFFFu);
+    QCOMPARE(fillOf(*quiz, wrongOption(*quiz)), 0xFFFFFFFFu);
+}
+
+void TestQuizScreen::optionLooks_data()
+{
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<QString>("marked"); // which option the look is on: "right", "wrong" or none
+    QTest::addColumn<Look>("look");
+    QTest::addColumn<QRgb>("fill");
+    QTest::addColumn<QRgb>("border");
+    QTest::addColumn<QRgb>("text");
+    QTest::addRow("unanswered") << "" << "" << Look::Plain << 0xFFFFFFFFu << 0x339E9E9Eu << 0xDD000000u;
+    QTest::addRow("wrong") << "wrong" << "wrong" << Look::SelectedWrong << 0x26F44336u << 0xCCF44336u << 0xFFF44336u;
+    QTest::addRow("right") << "right" << "right" << Look::SelectedRight << 0x264CAF50u << 0x339E9E9Eu << 0xDD000000u;
+    QTest::addRow("revealed") << "hint" << "right" << Look::SelectedRight << 0x264CAF50u << 0x339E9E9Eu << 0xDD000000u;
+    QTest::addRow("the mark moves to another wrong") << "wrong wrong2" << "wrong2" << Look::SelectedWrong
+                                               << 0x26F44336u << 0xCCF44336u << 0xFFF44336u;
+    QTest::addRow("wrong, then right") << "wrong again right" << "right" << Look::SelectedRight << 0x264CAF50u
+                                       << 0x339E9E9Eu << 0xDD000000u;
+    QTest::addRow("Try Again clears the mark") << "wrong again" << "" << Look::Plain << 0xFFFFFFFFu << 0x339E9E9Eu
+                                               << 0xDD000000u;
+    QTest::addRow("the next question starts plain") << "right next" << "" << Look::Plain << 0xFFFFFFFFu
+                                                    << 0x339E9E9Eu << 0xDD000000u;
+}
+
+// Only the chosen option takes the look of the answer; every other row stays
+// plain, and each row's colours are those of its look.
+void TestQuizScreen::optionLooks()
+{
+    QFETCH(QString, script);
+    QFETCH(QString, marked);
+    QFETCH(Look, look);
+    QFETCH(QRgb, fill);
+    QFETCH(QRgb, border);
+    QFETCH(QRgb, text);
+    FakeClock clock;
+    auto quiz = openQuiz(QStringLiteral("Biology"), clock);
+    QAbstractItemModelTester tester(quiz->options(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+    for (const QString &step : script.split(u' ', Qt::SkipEmptyParts))
+        play(*quiz, step);
+
+    const QString markedOption = marked == "right" ? rightOption(*quiz)
+                               : marked == "wrong" ? wrongOption(*quiz)
+                               : marked == "wrong2" ? wrongOption(*quiz, 1)
+                                                    : QString();
+    const QuizOptionsModel::Colors plain = QuizOptionsModel::colorsOf(Look::Plain);
+    QuizOptionsModel *options = quiz->options();
+    QCOMPARE(options->rowCount(), quiz->currentOptions().size());
+    for (int row = 0; row < options->rowCount(); ++row) {
+        const QModelIndex index = options->index(row);
+        const QString option = quiz->currentOptions().at(row);
+        const bool isMarked = option == markedOption;
+        QCOMPARE(index.data(QuizOptionsModel::OptionRole).toString(), option);
+        QCOMPARE(Look(index.data(QuizOptionsModel::LookRole).toInt()), isMarked ? look : Look::Plain);
+        QCOMPARE(index.data(QuizOptionsModel::FillColorRole).value<QColor>().rgba(), isMarked ? fill : plain.fill.rgba());
+        QCOMPARE(index.data(QuizOptionsModel::BorderColorRole).value<QColor>().rgba(),
+                 isMarked ? border : plain.border.rgba());
+        QCOMPARE(index.data(QuizOptionsModel::TextColorRole).value<QColor>().rgba(), isMarked ? text : plain.text.rgba());
+    }
+}
+
+// The view keeps its tiles from one question to the next (tiles made anew at
+// every question leaked): the rows change in place and are never reset.
+void TestQuizScreen::optionRowsStayFromQuestionToQuestion()
+{
+    FakeClock clock;
+    auto quiz = openQuiz(QStringLiteral("Biology"), clock);
+    QuizOptionsModel *options = quiz->options();
+    QAbstractItemModelTester tester(options, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QSignalSpy reset(options, &QAbstractItemModel::modelReset);
+    QSignalSpy removed(options, &QAbstractItemModel::rowsRemoved);
+    QSignalSpy inserted(options, &QAbstractItemModel::rowsInserted);
+    QSignalSpy changed(options, &QAbstractItemModel::dataChanged);
+    for (const QString step : {"wrong", "again", "right", "next", "hint", "next", "restart"}) {
+        play(*quiz, step);
+        QCOMPARE(options->rowCount(), quiz->currentOptions().size());
+        for (int row = 0; row < options->rowCount(); ++row)
+            QCOMPARE(options->index(row).data(QuizOptionsModel::OptionRole).toString(), quiz->currentOptions().at(row));
+    }
+    QCOMPARE(reset.size(), 0);
+    QCOMPARE(removed.size(), 0);
+    QCOMPARE(inserted.size(), 0);
+    QVERIFY(!changed.isEmpty());
 }
 
 void TestQuizScreen::lastQuestionFinishes_data()
@@ -452,8 +608,8 @@ void TestQuizScreen::reopeningRestoresTheRun()
     QCOMPARE(shown, stored);
 
     clock.now += seconds(20);
-    QVERIFY(TestSupport::waitFor(quiz->_saveQuizState()));
-    QCOMPARE(storedQuizState(), QStringLiteral(R"({"subject":"Physics","currentQuestionIndex":7,"score":5,"timeSpent":332})"));
+    quiz->leave();
+    QTRY_COMPARE(storedQuizState(), QStringLiteral(R"({"subject":"Physics","currentQuestionIndex":7,"score":5,"timeSpent":332})"));
 }
 
 void TestQuizScreen::unusableSavedRunsAreIgnored_data()
@@ -501,8 +657,8 @@ void TestQuizScreen::otherSubjectIsNotRestoredAndIsReplacedOnLeaving()
     QCOMPARE(storedQuizState(), physics);
     play(*quiz, "next");
     clock.now += seconds(9);
-    QVERIFY(TestSupport::waitFor(quiz->_saveQuizState()));
-    QCOMPARE(storedQuizState(), QStringLiteral(R"({"subject":"Chemistry","currentQuestionIndex":1,"score":0,"timeSpent":9})"));
+    quiz->leave();
+    QTRY_COMPARE(storedQuizState(), QStringLiteral(R"({"subject":"Chemistry","currentQuestionIndex":1,"score":0,"timeSpent":9})"));
 }
 
 void TestQuizScreen::leavingAfterFinishSavesNothing()
@@ -554,9 +710,9 @@ void TestQuizScreen::longestRestoredTimeIsSavedWithoutWrapping()
     auto quiz = openQuiz(QStringLiteral("Physics"), clock);
     QCOMPARE(quiz->currentQuestionIndex(), 7);
     clock.now += seconds(20);
-    QVERIFY(TestSupport::waitFor(quiz->_saveQuizState()));
-    QCOMPARE(storedQuizState(),
-             QStringLiteral(R"({"subject":"Physics","currentQuestionIndex":7,"score":5,"timeSpent":9223372036854})"));
+    quiz->leave();
+    QTRY_COMPARE(storedQuizState(),
+                 QStringLiteral(R"({"subject":"Physics","currentQuestionIndex":7,"score":5,"timeSpent":9223372036854})"));
 }
 
 void TestQuizScreen::timeSpentIgnoresTheWallClockBeingSet()
@@ -567,8 +723,8 @@ void TestQuizScreen::timeSpentIgnoresTheWallClockBeingSet()
     clock.wallShift = -hours(1); // set back during the quiz
     clock.now += seconds(12);
     QCOMPARE(quiz->timeSpent(), seconds(42));
-    QVERIFY(TestSupport::waitFor(quiz->_saveQuizState()));
-    QCOMPARE(storedQuizState(), QStringLiteral(R"({"subject":"Economics","currentQuestionIndex":0,"score":0,"timeSpent":42})"));
+    quiz->leave();
+    QTRY_COMPARE(storedQuizState(), QStringLiteral(R"({"subject":"Economics","currentQuestionIndex":0,"score":0,"timeSpent":42})"));
 
     while (!quiz->isFinished()) {
         clock.now += seconds(1);
@@ -581,17 +737,24 @@ void TestQuizScreen::timeSpentIgnoresTheWallClockBeingSet()
 
 void TestQuizScreen::leavingBeforeTheRestoreFinishesIsHarmless()
 {
-    storeQuizState(R"({"subject":"Physics","currentQuestionIndex":7,"score":5,"timeSpent":312})");
+    const QString physics = R"({"subject":"Physics","currentQuestionIndex":7,"score":5,"timeSpent":312})";
+    storeQuizState(physics);
+    // The saved runs answer on a later turn of the event loop, after the screen has gone.
+    QPromise<SavedRunService::Found> found;
+    SavedRunService savedRuns = SavedRunService::inStore();
+    savedRuns.load = [&found](const QString &) { return found.future(); };
     FakeClock clock;
     auto quiz = std::make_unique<QuizScreenState>();
     quiz->setClock(clock.clock());
+    quiz->setSavedRuns(savedRuns);
     quiz->setSubject(QStringLiteral("Physics"));
-    // The store answers on a later turn of the event loop, after the screen has gone.
-    const QFuture<void> restore = quiz->_loadQuizState();
+    quiz->open();
     quiz.reset();
-    QVERIFY(TestSupport::waitFor(PreferencesStore::obtain()));
-    QTRY_VERIFY(restore.isFinished());
-    QCOMPARE(storedQuizState(), QStringLiteral(R"({"subject":"Physics","currentQuestionIndex":7,"score":5,"timeSpent":312})"));
+    found.start();
+    found.addResult(SavedRunService::Found{SavedRun{QStringLiteral("Physics"), 7, 5, seconds(312)}, false});
+    found.finish();
+    QVERIFY(found.future().isFinished());
+    QCOMPARE(storedQuizState(), physics);
 }
 
 QTEST_GUILESS_MAIN(TestQuizScreen)

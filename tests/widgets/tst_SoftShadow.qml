@@ -37,6 +37,10 @@ TestCase {
         }
     }
 
+    function init() {
+        failOnWarning(/.?/)
+    }
+
     function smoothstep(edge, x) {
         const t = Math.max(0, Math.min(1, x / edge))
         return t * t * (3 - 2 * t)

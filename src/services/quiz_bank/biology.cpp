@@ -2,11 +2,11 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "quiz_service.h"
+#include "quiz_bank/quiz_bank.h"
 
 // Biology: cells, plants, human organs and systems, health and disease, genetics and
 // evolution; the right answer is stored first.
-QList<QuizQuestion> QuizService::_getBiologyQuestions()
+QList<QuizQuestion> QuizBank::biology()
 {
     return {
         {"What is the basic unit of life?", {"Cell", "Atom", "Molecule", "Organ"}, "Cell"},

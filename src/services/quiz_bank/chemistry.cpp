@@ -2,11 +2,11 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "quiz_service.h"
+#include "quiz_bank/quiz_bank.h"
 
 // Chemistry: elements and symbols, formulas, acids and bases, atoms and bonding, metals,
 // gases and everyday compounds; the right answer is stored first.
-QList<QuizQuestion> QuizService::_getChemistryQuestions()
+QList<QuizQuestion> QuizBank::chemistry()
 {
     return {
         {"What is the chemical formula for water?", {"H2O", "CO2", "O2", "NaCl"}, "H2O"},

@@ -2,11 +2,11 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "quiz_service.h"
+#include "quiz_bank/quiz_bank.h"
 
 // Computer: hardware, memory and storage, number systems, software, programming, the internet
 // and common abbreviations; the right answer is stored first.
-QList<QuizQuestion> QuizService::_getComputerQuestions()
+QList<QuizQuestion> QuizBank::computer()
 {
     return {
         {"What does CPU stand for?", {"Central Processing Unit", "Computer Personal Unit", "Central Programming Unit", "Control Processing Unit"}, "Central Processing Unit"},

@@ -2,11 +2,11 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "quiz_service.h"
+#include "quiz_bank/quiz_bank.h"
 
 // Economics: demand and supply, markets, money and banking, taxes, national income and India's
 // economy; the right answer is stored first.
-QList<QuizQuestion> QuizService::_getEconomicsQuestions()
+QList<QuizQuestion> QuizBank::economics()
 {
     return {
         {"What is inflation?", {"Rise in prices", "Fall in prices", "Stable prices", "No change in prices"}, "Rise in prices"},

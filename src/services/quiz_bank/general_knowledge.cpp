@@ -2,11 +2,11 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "quiz_service.h"
+#include "quiz_bank/quiz_bank.h"
 
 // General Knowledge: world capitals and landmarks, India's national symbols, famous people and
 // discoveries, sport, science and everyday facts; the right answer is stored first.
-QList<QuizQuestion> QuizService::_getGeneralKnowledgeQuestions()
+QList<QuizQuestion> QuizBank::generalKnowledge()
 {
     return {
         {"What is the currency of Japan?", {"Yen", "Won", "Yuan", "Ringgit"}, "Yen"},

@@ -2,11 +2,11 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "quiz_service.h"
+#include "quiz_bank/quiz_bank.h"
 
 // Geography: continents, oceans, rivers, deserts and landforms, the Earth and its atmosphere,
 // and the physical geography of India; the right answer is stored first.
-QList<QuizQuestion> QuizService::_getGeographyQuestions()
+QList<QuizQuestion> QuizBank::geography()
 {
     return {
         {"What is the largest continent?", {"Asia", "Africa", "Europe", "Australia"}, "Asia"},

@@ -2,11 +2,11 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "quiz_service.h"
+#include "quiz_bank/quiz_bank.h"
 
 // History: first holders of offices, titles and prizes, and founders of empires, movements
 // and institutions, in India and the world; the right answer is stored first.
-QList<QuizQuestion> QuizService::_getHistoryQuestions()
+QList<QuizQuestion> QuizBank::history()
 {
     return {
         {"Who was the first Prime Minister of India?", {"Jawaharlal Nehru", "Sardar Vallabhbhai Patel", "Lal Bahadur Shastri", "Mahatma Gandhi"}, "Jawaharlal Nehru"},

@@ -2,11 +2,11 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "quiz_service.h"
+#include "quiz_bank/quiz_bank.h"
 
 // Mathematics: arithmetic, fractions, percentages, algebra, geometry and simple statistics;
 // the right answer is stored first.
-QList<QuizQuestion> QuizService::_getMathematicsQuestions()
+QList<QuizQuestion> QuizBank::mathematics()
 {
     return {
         {"What is 12 × 8?", {"96", "88", "108", "100"}, "96"},

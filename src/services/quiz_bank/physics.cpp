@@ -2,11 +2,11 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "quiz_service.h"
+#include "quiz_bank/quiz_bank.h"
 
 // Physics: units, motion and forces, work and energy, light, sound, electricity and
 // magnetism; the right answer is stored first.
-QList<QuizQuestion> QuizService::_getPhysicsQuestions()
+QList<QuizQuestion> QuizBank::physics()
 {
     return {
         {"What is the SI unit of force?", {"Newton", "Joule", "Watt", "Pascal"}, "Newton"},

@@ -2,11 +2,11 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "quiz_service.h"
+#include "quiz_bank/quiz_bank.h"
 
 // Political Science: India's Constitution, Parliament, executive, courts, rights and local
 // government, with a few general civics questions; the right answer is stored first.
-QList<QuizQuestion> QuizService::_getPoliticalScienceQuestions()
+QList<QuizQuestion> QuizBank::politicalScience()
 {
     return {
         {"What is the supreme law of India?", {"Constitution", "Parliament", "Supreme Court", "President"}, "Constitution"},

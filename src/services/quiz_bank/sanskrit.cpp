@@ -2,11 +2,11 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "quiz_service.h"
+#include "quiz_bank/quiz_bank.h"
 
 // Sanskrit: the Vedas and Upanishads, the epics, classical authors and their works, and the
 // meanings of common words and sayings; the right answer is stored first.
-QList<QuizQuestion> QuizService::_getSanskritQuestions()
+QList<QuizQuestion> QuizBank::sanskrit()
 {
     return {
         {"Which is the oldest Veda?", {"Rigveda", "Samaveda", "Yajurveda", "Atharvaveda"}, "Rigveda"},

@@ -2,11 +2,11 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "quiz_service.h"
+#include "quiz_bank/quiz_bank.h"
 
 // Science: general science across the solar system, the human body, plants, matter,
 // energy and the Earth; the right answer is stored first.
-QList<QuizQuestion> QuizService::_getScienceQuestions()
+QList<QuizQuestion> QuizBank::science()
 {
     return {
         {"What planet is known as the Red Planet?", {"Mars", "Venus", "Jupiter", "Saturn"}, "Mars"},

@@ -2,11 +2,11 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "quiz_service.h"
+#include "quiz_bank/quiz_bank.h"
 
 // Spoken English: pronunciation, word stress and intonation, and polite or formal phrasing.
 // The right answer is stored first in most questions, third in three and fourth in two.
-QList<QuizQuestion> QuizService::_getSpokenEnglishQuestions()
+QList<QuizQuestion> QuizBank::spokenEnglish()
 {
     return {
         {"What is the correct intonation for yes/no questions?", {"Rising", "Falling", "Flat", "None of these"}, "Rising"},

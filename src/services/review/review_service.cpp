@@ -4,9 +4,6 @@
 
 #include "review/review_service.h"
 
-#include "preferences_store.h"
-
-#include <QFileInfo>
 #include <QPointer>
 #include <QPromise>
 
@@ -61,14 +58,6 @@ ReviewService *ReviewService::create(QQmlEngine *engine, QJSEngine *)
     auto *own = new ReviewService(std::nullopt, SystemClock::clock(), QTimeZone::systemTimeZone(), {}, engine);
     own->load();
     return own;
-}
-
-std::optional<AnswerLog::Location> ReviewService::defaultLocation()
-{
-    const QString store = PreferencesStore::defaultFilePath();
-    if (store.isEmpty())
-        return std::nullopt;
-    return AnswerLog::locationIn(QFileInfo(store).absolutePath());
 }
 
 QString ReviewService::dueTextFor(int count)

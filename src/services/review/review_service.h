@@ -58,9 +58,6 @@ public:
     static void setForViews(ReviewService *service);
     static ReviewService *create(QQmlEngine *engine, QJSEngine *);
 
-    // The log beside the preferences file; none when there is no data folder.
-    [[nodiscard]] static std::optional<AnswerLog::Location> defaultLocation();
-
     // Reads the log (once). Finishes on the event loop once the history is in.
     QFuture<void> load();
 
