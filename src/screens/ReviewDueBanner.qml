@@ -58,6 +58,8 @@ ProgressCard {
             focusPolicy: Qt.TabFocus
             Accessible.name: text
             Accessible.description: qsTr("Enter or Space")
+            // Screen readers press it by its name, as the subject cards.
+            Accessible.onPressAction: clicked()
             Keys.onReturnPressed: clicked()
             Keys.onEnterPressed: clicked()
             onClicked: banner.startReview()

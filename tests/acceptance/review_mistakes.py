@@ -2,13 +2,14 @@
 #
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-"""A user answers one question wrong, reveals one and skips one in a Physics
-quiz, takes "Review Mistakes" and is asked exactly those three again; started
-again a day later (the wall clock moved by faketime), Brevia finds the same
-three due and the daily review plays them, each showing its subject."""
+"""A user answers a question wrong, reveals one and skips one in a Physics quiz
+(and misses any other whose first try is wrong), takes "Review Mistakes" and is
+asked exactly those again; started again a day later (the wall clock moved by
+faketime), Brevia finds the same questions due and the daily review plays them,
+each showing its subject."""
 import os
 
-from brevia_atspi import App, Failure, QUIZ_CONTROLS, answer_until_right, main, open_quiz
+from brevia_atspi import App, Failure, QUIZ_CONTROLS, main, open_quiz
 
 # What the quiz screen says besides the question: the figures and the title.
 NOT_THE_QUESTION = ("Progress: ", "Score: ", "From ")
@@ -25,21 +26,21 @@ def current_question(app):
     return texts[0]
 
 
-def answer_wrong_first(app):
-    """Presses options until one is judged wrong, then answers until right."""
+def answer(app):
+    """Presses the question's options in turn, with Try Again after each wrong
+    one, until one is right; True when the first was right."""
     app.wait_until(lambda: app.exists("Skip Question", "push button"), "a question")
     options = [node.name for node in app.find_all(role="push button") if node.name and node.name not in QUIZ_CONTROLS]
-    for option in options:
+    if len(options) != 4:
+        raise Failure(f"expected four options, found {options}")
+    for tried, option in enumerate(options):
         app.press(option)
         app.wait_until(lambda: any(app.exists(n, "push button") for n in ("Next Question", "Finish", "Try Again")),
                        "the answer to be judged")
-        if app.exists("Try Again", "push button"):
-            app.press("Try Again")
-            answer_until_right(app, "the question again")
-            return True
-        # Right at the first try: no mistake here; the caller takes the next question.
-        return False
-    return False
+        if not app.exists("Try Again", "push button"):
+            return tried == 0
+        app.press("Try Again")
+    raise Failure("no option was right")
 
 
 def next_question(app):
@@ -50,11 +51,16 @@ def next_question(app):
     return True
 
 
-def play_with_three_mistakes(app):
+def play_with_mistakes(app):
+    """Answers until one question is answered wrong first, then reveals the next
+    and skips the one after; answers the rest. Returns every question missed:
+    those three and any other whose first try was wrong."""
     mistakes = set()
-    while len(mistakes) < 1:
+    wrong = False
+    while not wrong:
         question = current_question(app)
-        if answer_wrong_first(app):
+        wrong = not answer(app)
+        if wrong:
             mistakes.add(question)
         if not next_question(app):
             raise Failure("the quiz ended before a wrong answer was given")
@@ -67,7 +73,9 @@ def play_with_three_mistakes(app):
     app.press("Skip Question")
     while True:
         app.wait_until(lambda: app.exists("Skip Question", "push button"), "the next question")
-        answer_until_right(app, "the next question")
+        question = current_question(app)
+        if not answer(app):
+            mistakes.add(question)
         if not next_question(app):
             return mistakes
 
@@ -75,10 +83,11 @@ def play_with_three_mistakes(app):
 def play_review(app, expected, what):
     """Plays a review to its end; the questions asked must be exactly `expected`."""
     asked = []
+    app.wait_until(lambda: not app.exists("Quiz Completed!"), "the result dialog to close")
     while True:
         app.wait_until(lambda: app.exists("Skip Question", "push button"), f"a question of {what}")
         asked.append(current_question(app))
-        answer_until_right(app, f"a question of {what}")
+        answer(app)
         if not next_question(app):
             break
     if sorted(asked) != sorted(expected):
@@ -89,7 +98,8 @@ def scenario():
     app = App()
     try:
         open_quiz(app, "Physics", timeout=30)
-        mistakes = play_with_three_mistakes(app)
+        mistakes = play_with_mistakes(app)
+        print(f"missed: {sorted(mistakes)}", flush=True)
         app.press("Review Mistakes")
         play_review(app, mistakes, "Review Mistakes")
         app.press("Done")
@@ -101,9 +111,10 @@ def scenario():
         raise Failure(f"no answer log in {answers}")
 
     # A day later the three are due, and nothing else is.
+    print("starting again a day later", flush=True)
     app = App(clock_offset="+1d")
     try:
-        app.find("3 questions due for review", timeout=60)
+        app.find(f"{len(mistakes)} questions due for review", timeout=60)
         app.press("Start Review")
         app.find("From Physics", timeout=30)
         play_review(app, mistakes, "the daily review")
