@@ -6,7 +6,8 @@
 // questions (10 subjects or sets of 50), spread over a year: reading the log,
 // folding it into each question's schedule, the due list, the per-subject
 // figures and the most-missed questions; and the cost of appending one answer,
-// on the calling thread (what the event loop pays) and until it is on disk.
+// on the calling thread (what the event loop pays) and until it is on disk;
+// and what the review service's load at start-up costs the event loop.
 //
 //   cmake --build <build> --target bench_review && <build>/bench/bench_review [runs] [folder]
 //
@@ -16,12 +17,16 @@
 #include "bench_support.h"
 #include "review/answer_log.h"
 #include "review/review_plan.h"
+#include "review/review_service.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
@@ -63,17 +68,31 @@ Timing measure(int runs, const std::function<void()> &work)
     return {median(wall), median(cpu)};
 }
 
-QuestionId questionId(int n)
-{
-    QuestionId id;
-    QRandomGenerator generator(quint32(n) + 1);
-    generator.generate(id.bytes.begin(), id.bytes.end());
-    return id;
-}
-
 QString subjectOf(int question)
 {
     return u"Subject %1"_s.arg(question % subjectCount + 1);
+}
+
+QuizQuestion benchQuestion(int n)
+{
+    return {u"Question %1: which of these is right?"_s.arg(n), {u"Right"_s, u"Wrong 1"_s, u"Wrong 2"_s, u"Wrong 3"_s},
+            u"Right"_s};
+}
+
+QuestionId questionId(int n)
+{
+    return QuestionIdentity::of(subjectOf(n), benchQuestion(n));
+}
+
+// The bank behind the identities, as the review service asks for it.
+QList<SubjectQuestions> benchBank()
+{
+    QList<SubjectQuestions> bank;
+    for (int subject = 0; subject < subjectCount; ++subject)
+        bank.append({subjectOf(subject), {}});
+    for (int question = 0; question < questionCount; ++question)
+        bank[question % subjectCount].questions.append(benchQuestion(question));
+    return bank;
 }
 
 // A year of daily quizzes: each day about 137 first answers to random
@@ -146,6 +165,47 @@ int main(int argc, char *argv[])
         missed = ReviewPlan::mostMissed(built);
     });
 
+    const Timing lookup = measure(runs, [&] { QuestionLookup built(benchBank()); });
+
+    // The application's start: ReviewService::load() reads and folds on the
+    // log's thread; the event loop only takes the result and makes the due
+    // list. A 1 ms timer on the event loop records the longest gap between two
+    // of its ticks, the longest the window could not have drawn a frame.
+    std::vector<double> untilLoaded, longestGap, gapsWithoutLoad, loopCpu;
+    int serviceDue = 0;
+    for (int run = 0; run < runs; ++run) {
+        for (const bool withLoad : {false, true}) {
+            ReviewService service(location, SystemClock::clock(), zone, &benchBank);
+            QElapsedTimer sinceTick;
+            qint64 gap = 0;
+            QTimer ticks;
+            ticks.setInterval(1);
+            ticks.setTimerType(Qt::PreciseTimer);
+            QObject::connect(&ticks, &QTimer::timeout, [&] {
+                gap = std::max(gap, sinceTick.nsecsElapsed());
+                sinceTick.restart();
+            });
+            QEventLoop loop;
+            const qint64 start = nowNs(CLOCK_MONOTONIC), startCpu = nowNs(CLOCK_THREAD_CPUTIME_ID);
+            ticks.start();
+            sinceTick.start();
+            if (withLoad) {
+                service.load().then(&loop, [&] { QTimer::singleShot(20, &loop, &QEventLoop::quit); });
+            } else {
+                QTimer::singleShot(150, &loop, &QEventLoop::quit);
+            }
+            loop.exec();
+            if (withLoad) {
+                untilLoaded.push_back(double(nowNs(CLOCK_MONOTONIC) - start - 20'000'000) / 1e6);
+                loopCpu.push_back(double(nowNs(CLOCK_THREAD_CPUTIME_ID) - startCpu) / 1e6);
+                longestGap.push_back(double(gap) / 1e6);
+                serviceDue = service.dueCount();
+            } else {
+                gapsWithoutLoad.push_back(double(gap) / 1e6);
+            }
+        }
+    }
+
     // Appending: each answer is handed in after the one before is on disk, as
     // one question follows another.
     std::vector<double> call, durable, sync;
@@ -198,5 +258,13 @@ int main(int argc, char *argv[])
     line("append(): the caller's thread (the event loop)", call);
     line("append() until the record is on disk", durable);
     line("write + fdatasync on the calling thread", sync);
+    std::printf("\nReviewService::load() at start-up, %d runs, in ms: median (90th percentile, largest); %d due\n\n", runs, serviceDue);
+    std::printf("| | ms |\n|---|---:|\n");
+    line("until the history is in", untilLoaded);
+    std::printf("| identities of the %d questions (QuestionLookup), wall / CPU | %.2f / %.2f |\n", questionCount,
+                lookup.wall, lookup.cpu);
+    line("CPU time of the event loop's thread, load to 20 ms after (with the 1 ms timer)", loopCpu);
+    line("longest gap between ticks of a 1 ms timer, while loading", longestGap);
+    line("the same gap over 150 ms without loading", gapsWithoutLoad);
     return 0;
 }

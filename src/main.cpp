@@ -2,12 +2,14 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QQmlApplicationEngine>
 #include <QQmlExtensionPlugin>
 #include <QQuickWindow>
 #include <QTextStream>
+#include <QTimeZone>
 
 #include <optional>
 
@@ -17,7 +19,9 @@
 #include "preferences_store.h"
 #include "question_sets.h"
 #include "question_sets/question_file_check.h"
+#include "review/review_service.h"
 #include "single_instance.h"
+#include "subject_catalogue.h"
 #include "stale_save_files.h"
 #include "termination_signals.h"
 #include "window_system_start.h"
@@ -71,6 +75,20 @@ int main(int argc, char *argv[])
 
     AppSetup::configure();
 
+    // The review's answer log lives beside the store, and like it is written
+    // only by the instance that owns the store.
+    const auto builtInBank = [] {
+        QList<SubjectQuestions> bank;
+        for (const CatalogueEntry &subject : SubjectCatalogue::builtIn())
+            bank.append({subject.name, subject.questions()});
+        return bank;
+    };
+    std::optional<AnswerLog::Location> answers;
+    if (const QString store = PreferencesStore::defaultFilePath(); !store.isEmpty() && singleInstance.mayWrite().isEmpty())
+        answers = AnswerLog::locationIn(QFileInfo(store).absolutePath());
+    ReviewService review(answers, SystemClock::clock(), QTimeZone::systemTimeZone(), builtInBank);
+    ReviewService::setForViews(&review);
+
     QQmlApplicationEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
     // Set before the window is made, which otherwise installs its own.
@@ -79,8 +97,14 @@ int main(int argc, char *argv[])
     QObject::connect(&engine, &QQmlApplicationEngine::objectCreationFailed, &app,
                      [] { QCoreApplication::exit(1); }, Qt::QueuedConnection);
     engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Brevia/Main.qml")));
-    if (!engine.rootObjects().isEmpty())
-        incubator.follow(qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst()));
+    if (!engine.rootObjects().isEmpty()) {
+        auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst());
+        incubator.follow(window);
+        // The log is read once the first frame is on screen, never before it.
+        if (window)
+            QObject::connect(window, &QQuickWindow::frameSwapped, &review, [&review] { review.load(); },
+                             Qt::SingleShotConnection);
+    }
     // Question files given to this launch, and later to launches that hand over.
     if (auto *questionSets = engine.singletonInstance<QuestionSets *>(qmlTypeId("Brevia", 1, 0, "QuestionSets"))) {
         questionSets->openFiles(parsed.files);

@@ -15,6 +15,7 @@ struct QuizQuestion
     QStringList options;  // distinct texts in stored order: four for a subject, 2 to 6 for a set
     QString correctAnswer;
     QString explanation = {};  // shown once answered; empty for the built-in subjects
+    QString subject = {}; // the subject or set it comes from in a review; empty in a subject's own quiz
 
     friend bool operator==(const QuizQuestion &, const QuizQuestion &) = default;
 };

@@ -17,6 +17,8 @@ Page {
     Accessible.name: qsTr("Courses")
 
     signal openQuiz(string subject, color color)
+    // The daily review of the questions due, across subjects.
+    signal openReview()
 
     // The colour scheme's primary, blue in both themes.
     readonly property color primaryColor: ThemeService.currentTheme.schemePrimary
@@ -62,6 +64,17 @@ Page {
     ColumnLayout {
         anchors.fill: parent
         spacing: 0
+
+        // A new day can make questions due: looked at whenever the screen shows.
+        ReviewDueBanner {
+            Layout.fillWidth: true
+            Layout.leftMargin: 16
+            Layout.rightMargin: 16
+            Layout.topMargin: 16
+            fill: WindowColors.card
+            accent: root.primaryColor
+            onStartReview: root.openReview()
+        }
 
         Label {
             Layout.margins: 16
@@ -186,4 +199,6 @@ Page {
 
         onClicked: root.openSubject(root.screenState.pickRandomIndex())
     }
+
+    onVisibleChanged: if (visible) ReviewService.refresh()
 }

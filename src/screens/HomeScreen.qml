@@ -42,6 +42,13 @@ Page {
             root.StackView.view.push(quizScreen, { subject: subject, color: color })
     }
 
+    // The daily review plays on the quiz screen, in the colour scheme's primary.
+    function openReview() {
+        if (root.onTop)
+            root.StackView.view.push(quizScreen, { subject: qsTr("Review"), color: ThemeService.currentTheme.schemePrimary,
+                                                   dueReview: true })
+    }
+
     function openProgress() {
         if (!root.onTop)
             return
@@ -153,6 +160,7 @@ Page {
         id: coursesScreen
         anchors.fill: parent
         onOpenQuiz: (subject, color) => root.openQuiz(subject, color)
+        onOpenReview: root.openReview()
     }
 
     component DrawerItem: ItemDelegate {

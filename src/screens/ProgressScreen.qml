@@ -145,6 +145,13 @@ Page {
                 Accessible.name: text
             }
             AppToolButton {
+                objectName: "clearReviewButton"
+                visible: ReviewService.hasHistory
+                iconName: "delete_sweep"
+                label: qsTr("Clear Review History")
+                onClicked: clearReviewDialog.open()
+            }
+            AppToolButton {
                 objectName: "clearButton"
                 iconName: "delete_outline"
                 label: "Clear Progress Data"
@@ -287,6 +294,22 @@ Page {
                 }
             }
 
+            // What the review knows, per subject, once any question has been answered.
+            Item {
+                width: parent.width
+                height: reviewCard.hasFigures ? reviewCard.height + 16 : 0
+                visible: reviewCard.hasFigures
+
+                ReviewProgressCard {
+                    id: reviewCard
+                    fill: root.cardColor
+                    accent: root.blue
+                    x: 16
+                    y: 16
+                    width: parent.width - 32
+                }
+            }
+
             Label {
                 objectName: "recentActivityHeading"
                 x: 16
@@ -422,6 +445,19 @@ Page {
             font.pixelSize: 24
             color: root.blue
             rotation: 270 * Math.min(1, page.pull / root.refreshDistance)
+        }
+    }
+
+    ClearReviewHistoryDialog {
+        id: clearReviewDialog
+        onClosed: if (!root.leaving) root.forceActiveFocus()
+    }
+    Connections {
+        target: ReviewService
+        function onHistoryCleared(removed: bool) {
+            if (root.notices)
+                root.notices.show(removed ? qsTr("Review history cleared") : qsTr("The review history could not be removed completely"),
+                                  ThemeService.isDarkMode ? PaletteColors.darkGrey : PaletteColors.charcoal, 4000)
         }
     }
 

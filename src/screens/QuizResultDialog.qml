@@ -17,14 +17,18 @@ AppDialog {
     property string scoreText
     property string percentText
     property bool passed
+    // Questions answered wrong at first, revealed or skipped in the run.
+    property int mistakes: 0
 
     signal done()
     signal retry()
+    signal reviewMistakes()
 
     function showResult(quiz: QuizScreenState) {
         scoreText = quiz.resultScoreText
         percentText = quiz.resultPercentText
         passed = quiz.resultIsPass
+        mistakes = quiz.mistakeCount
         open()
     }
 
@@ -50,6 +54,18 @@ AppDialog {
             color: dialog.passed ? PaletteColors.green : PaletteColors.red
             Accessible.role: Accessible.StaticText
             Accessible.name: text
+        }
+        // Only when something was missed; beside the dialog's own buttons, not among them.
+        AppDialogButton {
+            objectName: "reviewMistakesButton"
+            visible: dialog.mistakes > 0
+            text: "Review Mistakes"
+            flat: false
+            highlighted: true
+            onClicked: {
+                dialog.close()
+                dialog.reviewMistakes()
+            }
         }
     }
 

@@ -22,6 +22,8 @@ Page {
     Accessible.name: root.subject + " Quiz"
 
     required property string subject
+    // Plays the questions due for review today, across subjects, instead of the subject's.
+    property bool dueReview: false
     // The subject's accent.
     required property color color
 
@@ -88,6 +90,8 @@ Page {
     QuizScreenState {
         id: quizState
         subject: root.subject
+        review: ReviewService
+        dueReview: root.dueReview
     }
 
     // The action button's clicks: the second of a double click does nothing.
@@ -320,6 +324,20 @@ Page {
                     Accessible.name: text
                 }
 
+                // In a review, the subject the question comes from.
+                Label {
+                    objectName: "questionSubject"
+                    Layout.fillWidth: true
+                    Layout.topMargin: 4
+                    visible: quizState.isReview && quizState.questionSubject !== ""
+                    text: qsTr("From %1").arg(quizState.questionSubject)
+                    font.pixelSize: 14
+                    color: root.accent
+                    elide: Text.ElideRight
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
+                }
+
                 ListView {
                     id: optionList
                     objectName: "optionList"
@@ -388,6 +406,7 @@ Page {
         id: resultDialog
         onDone: root.leaveFinished()
         onRetry: quizState.restart()
+        onReviewMistakes: quizState.reviewMistakes()
         onClosed: if (!root.leaving) root.forceActiveFocus()
     }
 }

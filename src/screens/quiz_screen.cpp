@@ -53,17 +53,104 @@ void QuizScreenState::open()
         connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this, &QuizScreenState::leave);
 
     const Shown before = _shown();
-    Console::writeLine(QStringLiteral("Initializing quiz for subject: ") + _subject);
-    _questions = QuizService::getQuestionsForSubject(_subject);
-    Console::writeLine(QStringLiteral("Loaded ") + QString::number(_questions.size()) + QStringLiteral(" questions"));
-    if (!_questions.isEmpty()) {
-        shuffleInPlace(_questions, _random);
+    if (_dueReview) {
+        // Today's due questions, most overdue first; a review is not saved or restored.
+        _setIsReview(true);
+        if (_review) {
+            for (const ReviewQuestion &due : _review->dueQuestions()) {
+                QuizQuestion question = due.question;
+                question.subject = due.subject;
+                _questions.append(std::move(question));
+            }
+        }
         _shuffleCurrentQuestionOptions();
+    } else {
+        Console::writeLine(QStringLiteral("Initializing quiz for subject: ") + _subject);
+        _questions = QuizService::getQuestionsForSubject(_subject);
+        Console::writeLine(QStringLiteral("Loaded ") + QString::number(_questions.size()) + QStringLiteral(" questions"));
+        if (!_questions.isEmpty()) {
+            shuffleInPlace(_questions, _random);
+            _shuffleCurrentQuestionOptions();
+        }
+        // The screen may be left before the store answers; the restore then has nothing to apply to.
+        _savedRuns.load(_subject).then(whileAlive(this, [this](const SavedRunService::Found &found) { _restore(found); }));
     }
-    // The screen may be left before the store answers; the restore then has nothing to apply to.
-    _savedRuns.load(_subject).then(whileAlive(this, [this](const SavedRunService::Found &found) { _restore(found); }));
     _startTime = _clock.monotonic();
+    _recorder.startRun();
+    _recorder.showing(_currentQuestionIndex);
     _notifyChangesSince(before);
+}
+
+void QuizScreenState::setReview(ReviewService *review)
+{
+    if (review == _review)
+        return;
+    _review = review;
+    _recorder.setReview(review);
+    Q_EMIT reviewChanged();
+}
+
+void QuizScreenState::setDueReview(bool dueReview)
+{
+    if (dueReview == _dueReview)
+        return;
+    _dueReview = dueReview;
+    Q_EMIT dueReviewChanged();
+}
+
+void QuizScreenState::_setIsReview(bool isReview)
+{
+    if (isReview == _isReview)
+        return;
+    _isReview = isReview;
+    Q_EMIT isReviewChanged();
+}
+
+QString QuizScreenState::_subjectOf(const QuizQuestion &question) const
+{
+    return question.subject.isEmpty() ? _subject : question.subject;
+}
+
+QString QuizScreenState::questionSubject() const
+{
+    return _questions.isEmpty() ? QString() : _subjectOf(currentQuestion());
+}
+
+// Logs the current question's first answer in this run; later ones count for nothing.
+void QuizScreenState::_record(AnswerOutcome outcome)
+{
+    const QuizQuestion &question = currentQuestion();
+    if (_recorder.answer(_currentQuestionIndex, _subjectOf(question), question, outcome)
+        && outcome != AnswerOutcome::Right)
+        Q_EMIT mistakeCountChanged();
+}
+
+void QuizScreenState::reviewMistakes()
+{
+    const QList<int> mistakes = _recorder.mistakes();
+    if (!_isFinished || mistakes.isEmpty())
+        return;
+    const Shown before = _shown();
+    QList<QuizQuestion> questions;
+    for (const int position : mistakes) {
+        QuizQuestion question = _questions.at(position);
+        question.subject = _subjectOf(question);
+        questions.append(std::move(question));
+    }
+    _questions = std::move(questions);
+    shuffleInPlace(_questions, _random);
+    _currentQuestionIndex = 0;
+    _score = 0;
+    resetAnswer();
+    _isFinished = false;
+    _previousTimeSpent = microseconds(0);
+    _startTime = _clock.monotonic();
+    _shuffleCurrentQuestionOptions();
+    _setIsReview(true);
+    _recorder.startRun();
+    _recorder.showing(0);
+    _notifyChangesSince(before);
+    Q_EMIT mistakeCountChanged();
 }
 
 QString QuizScreenState::questionText() const
@@ -202,6 +289,7 @@ void QuizScreenState::_checkAnswer(const QString &option)
     _isCorrect = right;
     if (right && !_isAnswerRevealed)
         ++_score;
+    _record(right ? AnswerOutcome::Right : AnswerOutcome::Wrong);
     _notifyChangesSince(before);
     Q_EMIT answerChosen();
     if (right)
@@ -219,6 +307,7 @@ void QuizScreenState::_showHint()
     _selectedAnswer = currentQuestion().correctAnswer;
     _isCorrect = true;
     _isAnswerRevealed = true;
+    _record(AnswerOutcome::Revealed);
     _notifyChangesSince(before);
     Q_EMIT answerChosen();
 }
@@ -243,13 +332,34 @@ void QuizScreenState::resetAnswer()
 
 void QuizScreenState::_nextQuestion()
 {
-    if (!hasQuestions() || _isFinished || answerState() == AnswerState::AnsweredWrong)
+    if (!hasQuestions() || _isFinished || answerState() == AnswerState::AnsweredWrong || _advancing)
+        return;
+    if (answerState() == AnswerState::Unanswered)
+        _record(AnswerOutcome::Skipped);
+    // The first answer is on disk before the next question shows (some
+    // milliseconds, on the log's own thread).
+    const QFuture<void> written = _recorder.written();
+    if (written.isFinished()) {
+        _advance();
+        return;
+    }
+    _advancing = true;
+    QFuture<void>(written).then(this, [this] {
+        _advancing = false;
+        _advance();
+    });
+}
+
+void QuizScreenState::_advance()
+{
+    if (_isFinished)
         return;
     if (_currentQuestionIndex < _questions.size() - 1) {
         const Shown before = _shown();
         ++_currentQuestionIndex;
         resetAnswer();
         _shuffleCurrentQuestionOptions();
+        _recorder.showing(_currentQuestionIndex);
         _notifyChangesSince(before);
     } else {
         _showResult();
@@ -258,9 +368,15 @@ void QuizScreenState::_nextQuestion()
 
 void QuizScreenState::_showResult()
 {
-    const QuizAttempt attempt{_subject, _score, _questions.size(), _clock.now(), timeSpent()};
-    ProgressService().saveQuizAttempt(attempt);
-    _savedRuns.clear();
+    // The daily review has no subject of its own to record it under; a review
+    // of a subject's mistakes is recorded as a quiz of the subject, and leaves
+    // the subject's saved run alone.
+    if (!_dueReview) {
+        const QuizAttempt attempt{_subject, _score, _questions.size(), _clock.now(), timeSpent()};
+        ProgressService().saveQuizAttempt(attempt);
+    }
+    if (!_isReview)
+        _savedRuns.clear();
     const Shown before = _shown();
     _isFinished = true;
     _notifyChangesSince(before);
@@ -278,7 +394,12 @@ void QuizScreenState::restart()
     resetAnswer();
     _isFinished = false;
     _shuffleCurrentQuestionOptions();
+    const bool hadMistakes = _recorder.mistakeCount() > 0;
+    _recorder.startRun();
+    _recorder.showing(0);
     _notifyChangesSince(before);
+    if (hadMistakes)
+        Q_EMIT mistakeCountChanged();
 }
 
 void QuizScreenState::leave()
@@ -286,7 +407,7 @@ void QuizScreenState::leave()
     if (_left)
         return;
     _left = true;
-    if (!_isFinished)
+    if (!_isFinished && !_isReview)
         _savedRuns.save({_subject, _currentQuestionIndex, _score, duration_cast<seconds>(timeSpent())});
 }
 
@@ -318,6 +439,7 @@ bool QuizScreenState::_takeOver(const SavedRun &run)
     _previousTimeSpent = run.timeSpent;
     _startTime = _clock.monotonic();
     resetAnswer();
+    _recorder.showing(_currentQuestionIndex);
     return true;
 }
 

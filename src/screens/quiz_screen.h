@@ -7,10 +7,13 @@
 #include "clock.h"
 #include "quiz_options_model.h"
 #include "quiz_question.h"
+#include "review/answer_recorder.h"
+#include "review/review_service.h"
 #include "saved_run_service.h"
 
 #include <QColor>
 #include <QObject>
+#include <QPointer>
 #include <QQmlParserStatus>
 #include <QRandomGenerator>
 #include <QtQml/qqmlregistration.h>
@@ -49,6 +52,15 @@ class QuizScreenState : public QObject, public QQmlParserStatus
     Q_PROPERTY(QString resultScoreText READ resultScoreText NOTIFY resultChanged)
     Q_PROPERTY(QString resultPercentText READ resultPercentText NOTIFY resultChanged)
     Q_PROPERTY(bool resultIsPass READ resultIsPass NOTIFY resultChanged)
+    // The review: where first answers are logged (the application's service),
+    // whether the run plays the questions due today instead of the subject's,
+    // whether it is a review (of mistakes or the due ones), each question's
+    // subject in it, and the run's mistakes so far.
+    Q_PROPERTY(ReviewService *review READ review WRITE setReview NOTIFY reviewChanged)
+    Q_PROPERTY(bool dueReview READ dueReview WRITE setDueReview NOTIFY dueReviewChanged)
+    Q_PROPERTY(bool isReview READ isReview NOTIFY isReviewChanged)
+    Q_PROPERTY(QString questionSubject READ questionSubject NOTIFY currentQuestionChanged)
+    Q_PROPERTY(int mistakeCount READ mistakeCount NOTIFY mistakeCountChanged)
 
 public:
     enum class AnswerState { Unanswered, AnsweredWrong, AnsweredRight, Revealed };
@@ -61,12 +73,28 @@ public:
     explicit QuizScreenState(QObject *parent = nullptr);
 
     // Collaborators a test replaces before open().
-    void setClock(Clock clock) { _clock = std::move(clock); }
+    void setClock(Clock clock)
+    {
+        _recorder.setClock(clock);
+        _clock = std::move(clock);
+    }
     void setRandomGenerator(const QRandomGenerator &random) { _random = random; }
     void setSavedRuns(SavedRunService savedRuns) { _savedRuns = std::move(savedRuns); }
 
     QString subject() const { return _subject; }
     void setSubject(const QString &subject);
+
+    ReviewService *review() const { return _review; }
+    void setReview(ReviewService *review);
+    bool dueReview() const { return _dueReview; }
+    // Takes effect at open().
+    void setDueReview(bool dueReview);
+    bool isReview() const { return _isReview; }
+    QString questionSubject() const;
+    int mistakeCount() const { return _recorder.mistakeCount(); }
+    // After the result: a new run of exactly the questions answered wrong at
+    // first, revealed or skipped, in a new random order. Nothing without mistakes.
+    Q_INVOKABLE void reviewMistakes();
 
     // Prepares the run; a view's state opens itself once its properties are set.
     void open();
@@ -116,6 +144,10 @@ public:
 
 Q_SIGNALS:
     void subjectChanged();
+    void reviewChanged();
+    void dueReviewChanged();
+    void isReviewChanged();
+    void mistakeCountChanged();
     void questionCountChanged();
     // The current question's index or text, and the progress shown with it.
     void currentQuestionChanged();
@@ -170,7 +202,17 @@ private:
     Shown _shown() const;
     void _notifyChangesSince(const Shown &before);
 
+    void _record(AnswerOutcome outcome);
+    void _advance();
+    void _setIsReview(bool isReview);
+    QString _subjectOf(const QuizQuestion &question) const;
+
     QString _subject;
+    QPointer<ReviewService> _review;
+    bool _dueReview = false;
+    bool _isReview = false;
+    bool _advancing = false; // waiting for the answer to be on disk before the next question
+    AnswerRecorder _recorder;
     bool _opened = false;
     bool _isFinished = false;
     bool _left = false;

@@ -28,7 +28,11 @@ _apps = []
 
 
 class App:
-    def __init__(self, start_timeout=START_TIMEOUT):
+    def __init__(self, start_timeout=START_TIMEOUT, clock_offset=None):
+        # clock_offset, such as "+1d", starts the program with its wall clock
+        # moved by Debian's faketime; its monotonic clock, which timers and
+        # durations follow, is left alone.
+        self.clock_offset = clock_offset
         # Now and then the application's first connection to a freshly started
         # Xvfb is refused while every other client gets through; such a start is
         # made again (said in the output) rather than failing the scenario.
@@ -47,8 +51,12 @@ class App:
     def _start(self):
         # The output goes to a file, so that it can be shown whenever something fails.
         self.output = tempfile.TemporaryFile(mode="w+", encoding="utf-8", errors="replace")
-        self.process = subprocess.Popen([os.environ["BREVIA_APP"]], stdout=self.output,
-                                        stderr=subprocess.STDOUT, text=True)
+        command = [os.environ["BREVIA_APP"]]
+        env = dict(os.environ)
+        if self.clock_offset:
+            command = ["faketime", "-f", self.clock_offset] + command
+            env["DONT_FAKE_MONOTONIC"] = "1"
+        self.process = subprocess.Popen(command, stdout=self.output, stderr=subprocess.STDOUT, text=True, env=env)
         if self not in _apps:
             _apps.append(self)
         self.root = None

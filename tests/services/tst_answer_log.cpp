@@ -109,6 +109,7 @@ private slots:
     void loadsAfterTheAnswersHandedIn();
     void endsATornRecordBeforeAppending();
     void readsDeviceFilesTogether();
+    void clearRemovesEveryDeviceFileAndAppendsAfresh();
     void restrictsFilesWhateverTheUmask_data();
     void restrictsFilesWhateverTheUmask();
     void readsOnlyTheTailOfAnOversizedFile();
@@ -375,6 +376,32 @@ void TestAnswerLog::readsDeviceFilesTogether()
              (QList<LoggedAnswer>{answer(1, AnswerOutcome::Right, utc(2026, 12, 14, 9, 0, 0)),
                                   answer(2, AnswerOutcome::Revealed, utc(2026, 12, 16, 9, 0, 0)),
                                   answer(1, AnswerOutcome::Wrong, utc(2026, 12, 15, 9, 0, 0))}));
+}
+
+void TestAnswerLog::clearRemovesEveryDeviceFileAndAppendsAfresh()
+{
+    QTemporaryDir root;
+    QVERIFY(root.isValid());
+    QVERIFY(keepDeviceId(root, u"device-id"_s, deviceA));
+    // A file copied from another device goes too; one the log does not own stays.
+    QVERIFY(TestSupport::writeFile(root.filePath(u"answers/"_s + deviceFileName(deviceB)), record(5)));
+    QVERIFY(TestSupport::writeFile(root.filePath(u"answers/notes.txt"_s), record(7)));
+    StillClock clock;
+    AnswerLog log(location(root), clock.clock());
+    log.append(id(1), u"Physics"_s, AnswerOutcome::Wrong); // handed in before the clear: removed with it
+    const QFuture<bool> cleared = log.clear();
+    const QFuture<bool> appended = log.append(id(2), u"History"_s, AnswerOutcome::Right);
+    QVERIFY(waitFor(appended));
+    QVERIFY(cleared.result());
+    QVERIFY(appended.result());
+
+    const AnswerLog::Contents contents = AnswerLog::read(root.filePath(u"answers"_s));
+    QCOMPARE(contents.answers, (QList<LoggedAnswer>{answer(2, AnswerOutcome::Right, *clock.time, u"History"_s)}));
+    QCOMPARE(QDir(root.filePath(u"answers"_s)).entryList(QDir::Files, QDir::Name),
+             (QStringList{deviceFileName(deviceA), u"notes.txt"_s}));
+    QFile idFile(root.filePath(u"device-id"_s));
+    QVERIFY(idFile.open(QIODevice::ReadOnly));
+    QCOMPARE(idFile.readAll(), deviceA + '\n');
 }
 
 void TestAnswerLog::restrictsFilesWhateverTheUmask_data()

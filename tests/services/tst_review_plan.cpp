@@ -6,6 +6,8 @@
 
 #include <QTest>
 
+#include <algorithm>
+
 using namespace std::chrono;
 using namespace Qt::StringLiterals;
 
@@ -135,6 +137,14 @@ void TestReviewPlan::dueList()
     }
     QCOMPARE(actualDue, due);
     QCOMPARE(actualOverdue, overdue);
+
+    // Answers folded in one by one as they are given make the same schedule.
+    QList<LoggedAnswer> inOrder = answers(script);
+    std::stable_sort(inOrder.begin(), inOrder.end(), [](const auto &a, const auto &b) { return a.at < b.at; });
+    ReviewPlan::Questions folded;
+    for (const LoggedAnswer &answer : std::as_const(inOrder))
+        ReviewPlan::add(folded, answer, berlin);
+    QCOMPARE(ReviewPlan::dueList(folded, today()), ReviewPlan::dueList(questions, today()));
 }
 
 void TestReviewPlan::subjectFigures_data()

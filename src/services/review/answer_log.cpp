@@ -368,6 +368,29 @@ public:
         return true;
     }
 
+    // Closes this device's file and removes every device file in the folder.
+    bool clear(const QString &folder)
+    {
+        if (_fd >= 0) {
+            ::close(_fd);
+            _fd = -1;
+        }
+        const QDir dir(folder);
+        if (!dir.exists())
+            return true;
+        bool removed = true;
+        for (const QString &name : dir.entryList(QDir::Files | QDir::Hidden, QDir::Name)) {
+            if (!isDeviceFileName(name))
+                continue;
+            if (::unlink(QFile::encodeName(dir.filePath(name)).constData()) != 0) {
+                Console::writeLine(u"Answer log: could not remove %1: %2"_s.arg(dir.filePath(name), errnoText()));
+                removed = false;
+            }
+        }
+        syncFolder(folder);
+        return removed;
+    }
+
     QString deviceFile() const
     {
         const QMutexLocker lock(&_fileMutex);
@@ -498,12 +521,29 @@ AnswerLog::~AnswerLog()
 QFuture<bool> AnswerLog::append(const QuestionId &question, const QString &subject, AnswerOutcome outcome,
                                 milliseconds took)
 {
-    const QByteArray record = AnswerRecord::encode({_clock.now(), question, subject, outcome, took});
+    return append(LoggedAnswer{_clock.now(), question, subject, outcome, took});
+}
+
+QFuture<bool> AnswerLog::append(const LoggedAnswer &answer)
+{
+    const QByteArray record = AnswerRecord::encode(answer);
     auto promise = std::make_shared<QPromise<bool>>();
     QFuture<bool> future = promise->future();
     promise->start();
     _thread.start([writer = _writer, record, promise] {
         promise->addResult(writer->write(record));
+        promise->finish();
+    });
+    return future;
+}
+
+QFuture<bool> AnswerLog::clear()
+{
+    auto promise = std::make_shared<QPromise<bool>>();
+    QFuture<bool> future = promise->future();
+    promise->start();
+    _thread.start([writer = _writer, folder = _folder, promise] {
+        promise->addResult(writer->clear(folder));
         promise->finish();
     });
     return future;

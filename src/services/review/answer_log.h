@@ -121,6 +121,13 @@ public:
     // (the reason is on the console).
     QFuture<bool> append(const QuestionId &question, const QString &subject, AnswerOutcome outcome,
                          std::chrono::milliseconds took = {});
+    // The same for an answer stamped by the caller.
+    QFuture<bool> append(const LoggedAnswer &answer);
+    // Removes every device file of the folder (this device's and those copied
+    // from others), after the records handed in before; the device id stays.
+    // True once they are gone (a missing folder counts); false, with the
+    // reason on the console, if one could not be removed.
+    QFuture<bool> clear();
     // read() of the folder on the log's thread, after the records handed in before.
     QFuture<Contents> load();
 

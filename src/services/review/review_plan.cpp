@@ -20,6 +20,34 @@ double recallAtEndOf(const Fsrs::Card &card, Fsrs::Day today, const Fsrs::Parame
 
 namespace ReviewPlan {
 
+namespace {
+
+void foldIn(Questions &questions, const LoggedAnswer &answer, Fsrs::Day day, const Fsrs::Parameters &parameters)
+{
+    const Fsrs::Grade grade = gradeOf(answer.outcome);
+    const auto found = questions.find(answer.question);
+    if (found == questions.end()) {
+        QuestionRecord record{answer.subject, Fsrs::review(std::nullopt, day, grade, parameters), 1, 0, {}};
+        if (grade == Fsrs::Grade::Again) {
+            record.misses = 1;
+            record.lastMiss = answer.at;
+        }
+        questions.insert(answer.question, std::move(record));
+        return;
+    }
+    QuestionRecord &record = found.value();
+    record.card = Fsrs::review(record.card, day, grade, parameters);
+    if (record.subject != answer.subject)
+        record.subject = answer.subject;
+    ++record.answers;
+    if (grade == Fsrs::Grade::Again) {
+        ++record.misses;
+        record.lastMiss = answer.at;
+    }
+}
+
+} // namespace
+
 Fsrs::Grade gradeOf(AnswerOutcome outcome)
 {
     return outcome == AnswerOutcome::Right ? Fsrs::Grade::Good : Fsrs::Grade::Again;
@@ -52,28 +80,14 @@ Questions build(const QList<LoggedAnswer> &answers, const QTimeZone &zone, const
             dayStart = Fsrs::startOfDay(day, zone);
             dayEnd = Fsrs::startOfDay(day + 1, zone);
         }
-        const Fsrs::Grade grade = gradeOf(answer->outcome);
-        const auto found = questions.find(answer->question);
-        if (found == questions.end()) {
-            QuestionRecord record{answer->subject, Fsrs::review(std::nullopt, day, grade, parameters), 1, 0, {}};
-            if (grade == Fsrs::Grade::Again) {
-                record.misses = 1;
-                record.lastMiss = answer->at;
-            }
-            questions.insert(answer->question, std::move(record));
-            continue;
-        }
-        QuestionRecord &record = found.value();
-        record.card = Fsrs::review(record.card, day, grade, parameters);
-        if (record.subject != answer->subject)
-            record.subject = answer->subject;
-        ++record.answers;
-        if (grade == Fsrs::Grade::Again) {
-            ++record.misses;
-            record.lastMiss = answer->at;
-        }
+        foldIn(questions, *answer, day, parameters);
     }
     return questions;
+}
+
+void add(Questions &questions, const LoggedAnswer &answer, const QTimeZone &zone, const Fsrs::Parameters &parameters)
+{
+    foldIn(questions, answer, Fsrs::localDay(answer.at, zone), parameters);
 }
 
 QList<DueQuestion> dueList(const Questions &questions, Fsrs::Day today, const Fsrs::Parameters &parameters)

@@ -36,6 +36,11 @@ using Questions = QHash<QuestionId, QuestionRecord>;
 [[nodiscard]] Questions build(const QList<LoggedAnswer> &answers, const QTimeZone &zone,
                               const Fsrs::Parameters &parameters = {});
 
+// Folds in one more answer, given later than every answer folded in so far
+// (one just given).
+void add(Questions &questions, const LoggedAnswer &answer, const QTimeZone &zone,
+         const Fsrs::Parameters &parameters = {});
+
 struct DueQuestion
 {
     QuestionId id;
