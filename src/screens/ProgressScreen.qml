@@ -294,22 +294,6 @@ Page {
                 }
             }
 
-            // What the review knows, per subject, once any question has been answered.
-            Item {
-                width: parent.width
-                height: reviewCard.hasFigures ? reviewCard.height + 16 : 0
-                visible: reviewCard.hasFigures
-
-                ReviewProgressCard {
-                    id: reviewCard
-                    fill: root.cardColor
-                    accent: root.blue
-                    x: 16
-                    y: 16
-                    width: parent.width - 32
-                }
-            }
-
             Label {
                 objectName: "recentActivityHeading"
                 x: 16
@@ -416,11 +400,34 @@ Page {
             }
         }
 
-        // Pads a short page so that it always scrolls, which the pull gesture needs.
-        footer: Item {
-            readonly property real above: (page.headerItem ? page.headerItem.height : 0) + page.count * page.rowExtent
+        footer: Column {
             width: page.width
-            height: Math.max(16, page.height + 1 - above)
+
+            // What the review knows, per subject, once any question has been
+            // answered: below the attempts, so that the page opens as it always has.
+            Item {
+                id: reviewArea
+                width: parent.width
+                height: reviewCard.hasFigures ? reviewCard.height + 16 : 0
+                visible: reviewCard.hasFigures
+
+                ReviewProgressCard {
+                    id: reviewCard
+                    fill: root.cardColor
+                    accent: root.blue
+                    x: 16
+                    y: 16
+                    width: parent.width - 32
+                }
+            }
+
+            // Pads a short page so that it always scrolls, which the pull gesture needs.
+            Item {
+                readonly property real above: (page.headerItem ? page.headerItem.height : 0)
+                                              + page.count * page.rowExtent + reviewArea.height
+                width: parent.width
+                height: Math.max(16, page.height + 1 - above)
+            }
         }
     }
 
