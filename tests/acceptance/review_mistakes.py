@@ -18,12 +18,24 @@ NOT_THE_QUESTION = ("Progress: ", "Score: ", "From ")
 def current_question(app):
     """The question's text: the one static text on the quiz screen that is
     neither a figure, the title nor the question's subject."""
-    texts = [node.name for node in app.find_all(role="label") + app.find_all(role="static")
-             if node.name and not node.name.startswith(NOT_THE_QUESTION) and not node.name.endswith(" Quiz")
-             and node.name not in QUIZ_CONTROLS]
-    if len(texts) != 1:
-        raise Failure(f"expected one question text, found {texts}")
-    return texts[0]
+    def texts():
+        return [node.name for node in app.find_all(role="label") + app.find_all(role="static")
+                if node.name and not node.name.startswith(NOT_THE_QUESTION) and not node.name.endswith(" Quiz")
+                and node.name not in QUIZ_CONTROLS]
+
+    # The screen below (its title among it) can still be on show while the quiz
+    # slides in over it.
+    found = []
+
+    def one():
+        found[:] = texts()
+        return len(found) == 1
+
+    try:
+        app.wait_until(one, "one question text")
+    except Failure:
+        raise Failure(f"expected one question text, found {found}")
+    return found[0]
 
 
 def answer(app):
