@@ -29,10 +29,13 @@ for source in tests/fuzz/fuzz_*.cpp; do
   corpus="build-fuzz/corpus/$target"
   log="build-fuzz/$target.log"
   mkdir -p "$corpus"
+  # A target without past findings has no regressions folder, which libFuzzer
+  # would refuse.
+  seeds=("$corpus" "tests/fuzz/corpus/$target")
+  [ -d "tests/fuzz/regressions/$target" ] && seeds+=("tests/fuzz/regressions/$target")
   echo "Fuzzing $target for ${seconds}s (log: $log)"
   if ! build-fuzz/fuzz_$target -max_total_time="$seconds" -max_len=8192 -timeout=10 -rss_limit_mb=2048 \
-      -print_final_stats=1 -artifact_prefix="build-fuzz/findings/$target-" \
-      "$corpus" "tests/fuzz/corpus/$target" "tests/fuzz/regressions/$target" >"$log" 2>&1; then
+      -print_final_stats=1 -artifact_prefix="build-fuzz/findings/$target-" "${seeds[@]}" >"$log" 2>&1; then
     tail -n 60 "$log" >&2
     echo "fuzz_$target found a fault; the input is in build-fuzz/findings" >&2
     exit 1
