@@ -97,18 +97,28 @@ int main(int argc, char *argv[])
     QObject::connect(&engine, &QQmlApplicationEngine::objectCreationFailed, &app,
                      [] { QCoreApplication::exit(1); }, Qt::QueuedConnection);
     engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Brevia/Main.qml")));
+    // Question files given to this launch, and later to launches that hand over.
+    // The imported sets are read when the first files arrive (or a view asks),
+    // never before the first frame.
+    const auto openFiles = [&engine](const QStringList &files) {
+        if (files.isEmpty())
+            return;
+        if (auto *sets = engine.singletonInstance<QuestionSets *>(qmlTypeId("Brevia", 1, 0, "QuestionSets")))
+            sets->openFiles(files);
+    };
+    QObject::connect(&singleInstance, &SingleInstance::filesOpenRequested, &app, openFiles);
     if (!engine.rootObjects().isEmpty()) {
         auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst());
         incubator.follow(window);
-        // The log is read once the first frame is on screen, never before it.
+        // The log is read, and this launch's files taken, once the first frame
+        // is on screen, never before it.
         if (window)
-            QObject::connect(window, &QQuickWindow::frameSwapped, &review, [&review] { review.load(); },
+            QObject::connect(window, &QQuickWindow::frameSwapped, &review,
+                             [&review, &openFiles, files = parsed.files] {
+                                 review.load();
+                                 openFiles(files);
+                             },
                              Qt::SingleShotConnection);
-    }
-    // Question files given to this launch, and later to launches that hand over.
-    if (auto *questionSets = engine.singletonInstance<QuestionSets *>(qmlTypeId("Brevia", 1, 0, "QuestionSets"))) {
-        questionSets->openFiles(parsed.files);
-        QObject::connect(&singleInstance, &SingleInstance::filesOpenRequested, questionSets, &QuestionSets::openFiles);
     }
     const int exitCode = app.exec();
     // A run left open when the window closed is saved on the way out.

@@ -6,10 +6,8 @@
 
 using namespace Qt::StringLiterals;
 
-ReviewFiguresModel::ReviewFiguresModel(QObject *parent) : QAbstractListModel(parent) {}
-
 // Rows follow the service: rebuilt whenever its figures may have changed.
-void ReviewFiguresModel::setReview(ReviewService *review)
+void ReviewListModel::setReview(ReviewService *review)
 {
     if (_review == review)
         return;
@@ -17,28 +15,35 @@ void ReviewFiguresModel::setReview(ReviewService *review)
         disconnect(_review, nullptr, this, nullptr);
     _review = review;
     if (review)
-        connect(review, &ReviewService::figuresChanged, this, &ReviewFiguresModel::_rebuild);
+        connect(review, &ReviewService::figuresChanged, this, &ReviewListModel::_rebuild);
     _rebuild();
     Q_EMIT reviewChanged();
 }
 
-void ReviewFiguresModel::_rebuild()
+void ReviewListModel::_rebuild()
 {
     const int before = count();
     beginResetModel();
-    _rows.clear();
-    if (_review && _review->hasHistory()) {
-        for (const QString &subject : _review->subjects())
-            _rows.append({subject, _review->figuresFor(subject)});
-    }
+    _takeRows(_review);
     endResetModel();
     if (count() != before)
         Q_EMIT countChanged();
 }
 
-int ReviewFiguresModel::rowCount(const QModelIndex &parent) const
+int ReviewListModel::rowCount(const QModelIndex &parent) const
 {
     return parent.isValid() ? 0 : count();
+}
+
+ReviewFiguresModel::ReviewFiguresModel(QObject *parent) : ReviewListModel(parent) {}
+
+void ReviewFiguresModel::_takeRows(const ReviewService *review)
+{
+    _rows.clear();
+    if (review && review->hasHistory()) {
+        for (const QString &subject : review->subjects())
+            _rows.append({subject, review->figuresFor(subject)});
+    }
 }
 
 QString ReviewFiguresModel::figuresText(const ReviewPlan::SubjectFigures &figures)
@@ -83,35 +88,11 @@ QHash<int, QByteArray> ReviewFiguresModel::roleNames() const
             {FiguresTextRole, "figuresText"}, {AccessibleTextRole, "accessibleText"}};
 }
 
-MostMissedModel::MostMissedModel(QObject *parent) : QAbstractListModel(parent) {}
+MostMissedModel::MostMissedModel(QObject *parent) : ReviewListModel(parent) {}
 
-// Rows follow the service: rebuilt whenever its figures may have changed.
-void MostMissedModel::setReview(ReviewService *review)
+void MostMissedModel::_takeRows(const ReviewService *review)
 {
-    if (_review == review)
-        return;
-    if (_review)
-        disconnect(_review, nullptr, this, nullptr);
-    _review = review;
-    if (review)
-        connect(review, &ReviewService::figuresChanged, this, &MostMissedModel::_rebuild);
-    _rebuild();
-    Q_EMIT reviewChanged();
-}
-
-void MostMissedModel::_rebuild()
-{
-    const int before = count();
-    beginResetModel();
-    _rows = _review ? _review->mostMissed(shown) : QList<ReviewService::Missed>{};
-    endResetModel();
-    if (count() != before)
-        Q_EMIT countChanged();
-}
-
-int MostMissedModel::rowCount(const QModelIndex &parent) const
-{
-    return parent.isValid() ? 0 : count();
+    _rows = review ? review->mostMissed(shown) : QList<ReviewService::Missed>{};
 }
 
 QString MostMissedModel::missesText(int misses)

@@ -10,15 +10,45 @@
 #include <QPointer>
 #include <QtQml/qqmlregistration.h>
 
+// A list the progress screen shows of the review, rebuilt whenever the
+// service's figures may have changed.
+class ReviewListModel : public QAbstractListModel
+{
+    Q_OBJECT
+    QML_ANONYMOUS
+    Q_PROPERTY(ReviewService *review READ review WRITE setReview NOTIFY reviewChanged)
+    Q_PROPERTY(int count READ count NOTIFY countChanged)
+
+public:
+    [[nodiscard]] ReviewService *review() const { return _review; }
+    void setReview(ReviewService *review);
+    [[nodiscard]] int count() const { return _rowCount(); }
+    [[nodiscard]] int rowCount(const QModelIndex &parent = {}) const override;
+
+Q_SIGNALS:
+    void reviewChanged();
+    void countChanged();
+
+protected:
+    using QAbstractListModel::QAbstractListModel;
+
+    // Takes the rows from the service, or none without one.
+    virtual void _takeRows(const ReviewService *review) = 0;
+    [[nodiscard]] virtual int _rowCount() const = 0;
+
+private:
+    void _rebuild();
+
+    QPointer<ReviewService> _review;
+};
+
 // What the progress screen shows of the review, per subject or imported set:
 // how many of its questions are known, due and never answered today. Empty
 // while the history holds no answer.
-class ReviewFiguresModel : public QAbstractListModel
+class ReviewFiguresModel : public ReviewListModel
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(ReviewService *review READ review WRITE setReview NOTIFY reviewChanged)
-    Q_PROPERTY(int count READ count NOTIFY countChanged)
 
 public:
     enum Role {
@@ -33,40 +63,29 @@ public:
 
     explicit ReviewFiguresModel(QObject *parent = nullptr);
 
-    [[nodiscard]] ReviewService *review() const { return _review; }
-    void setReview(ReviewService *review);
-    [[nodiscard]] int count() const { return int(_rows.size()); }
-
-    [[nodiscard]] int rowCount(const QModelIndex &parent = {}) const override;
     [[nodiscard]] QVariant data(const QModelIndex &index, int role) const override;
     [[nodiscard]] QHash<int, QByteArray> roleNames() const override;
 
     [[nodiscard]] static QString figuresText(const ReviewPlan::SubjectFigures &figures);
     [[nodiscard]] static QString accessibleText(const QString &subject, const ReviewPlan::SubjectFigures &figures);
 
-Q_SIGNALS:
-    void reviewChanged();
-    void countChanged();
-
 private:
-    void _rebuild();
+    void _takeRows(const ReviewService *review) override;
+    [[nodiscard]] int _rowCount() const override { return int(_rows.size()); }
 
     struct Row
     {
         QString subject;
         ReviewPlan::SubjectFigures figures;
     };
-    QPointer<ReviewService> _review;
     QList<Row> _rows;
 };
 
 // The questions missed most often (at most five), with their subject.
-class MostMissedModel : public QAbstractListModel
+class MostMissedModel : public ReviewListModel
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(ReviewService *review READ review WRITE setReview NOTIFY reviewChanged)
-    Q_PROPERTY(int count READ count NOTIFY countChanged)
 
 public:
     enum Role {
@@ -82,23 +101,14 @@ public:
 
     explicit MostMissedModel(QObject *parent = nullptr);
 
-    [[nodiscard]] ReviewService *review() const { return _review; }
-    void setReview(ReviewService *review);
-    [[nodiscard]] int count() const { return int(_rows.size()); }
-
-    [[nodiscard]] int rowCount(const QModelIndex &parent = {}) const override;
     [[nodiscard]] QVariant data(const QModelIndex &index, int role) const override;
     [[nodiscard]] QHash<int, QByteArray> roleNames() const override;
 
     [[nodiscard]] static QString missesText(int misses);
 
-Q_SIGNALS:
-    void reviewChanged();
-    void countChanged();
-
 private:
-    void _rebuild();
+    void _takeRows(const ReviewService *review) override;
+    [[nodiscard]] int _rowCount() const override { return int(_rows.size()); }
 
-    QPointer<ReviewService> _review;
     QList<ReviewService::Missed> _rows;
 };

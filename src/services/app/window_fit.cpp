@@ -61,22 +61,6 @@ void WindowFit::setWindow(QWindow *window)
     _placeFirst();
 }
 
-void WindowFit::setPreferredSize(QSize size)
-{
-    if (size == _preferredSize)
-        return;
-    _preferredSize = size;
-    Q_EMIT preferredSizeChanged();
-}
-
-void WindowFit::setMinimumSize(QSize size)
-{
-    if (size == _minimumSize)
-        return;
-    _minimumSize = size;
-    Q_EMIT minimumSizeChanged();
-}
-
 void WindowFit::componentComplete()
 {
     _complete = true;
@@ -89,11 +73,8 @@ void WindowFit::_placeFirst()
     if (!_complete || !_window || _placed)
         return;
     _placed = true;
-    // Unless told otherwise, the sizes the window declares are the wishes.
-    if (!_preferredSize.isValid())
-        setPreferredSize(_window->size());
-    if (!_minimumSize.isValid())
-        setMinimumSize(_window->minimumSize());
+    _preferredSize = _window->size();
+    _minimumSize = _window->minimumSize();
     const QRect available = _roomForContent();
     _window->setMinimumSize(reachableMinimum(_minimumSize, available));
     _window->setGeometry(initialGeometry(_preferredSize, _minimumSize, available));

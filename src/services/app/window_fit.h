@@ -17,16 +17,14 @@
 // minimum gives way too on a screen smaller than the minimum, so that the whole
 // window stays reachable at any scale factor. When the screen or its available
 // area changes (another screen, another resolution, a panel added) a window that
-// no longer fits is brought back inside. The preferred and minimum sizes are the
-// window's own unless set.
+// no longer fits is brought back inside. The wishes are the sizes the window
+// declares.
 class WindowFit : public QObject, public QQmlParserStatus
 {
     Q_OBJECT
     Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
     Q_PROPERTY(QWindow *window READ window WRITE setWindow NOTIFY windowChanged)
-    Q_PROPERTY(QSize preferredSize READ preferredSize WRITE setPreferredSize NOTIFY preferredSizeChanged)
-    Q_PROPERTY(QSize minimumSize READ minimumSize WRITE setMinimumSize NOTIFY minimumSizeChanged)
 public:
     explicit WindowFit(QObject *parent = nullptr);
 
@@ -40,10 +38,6 @@ public:
 
     QWindow *window() const { return _window; }
     void setWindow(QWindow *window);
-    QSize preferredSize() const { return _preferredSize; }
-    void setPreferredSize(QSize size);
-    QSize minimumSize() const { return _minimumSize; }
-    void setMinimumSize(QSize size);
 
     void classBegin() override {}
     void componentComplete() override;
@@ -53,8 +47,6 @@ protected:
 
 Q_SIGNALS:
     void windowChanged();
-    void preferredSizeChanged();
-    void minimumSizeChanged();
 
 private:
     void _placeFirst();
@@ -64,6 +56,7 @@ private:
     QRect _roomForContent() const;
 
     QPointer<QWindow> _window;
+    // The sizes the window declares, taken when it is first placed.
     QSize _preferredSize;
     QSize _minimumSize;
     bool _complete = false;

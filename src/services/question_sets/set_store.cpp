@@ -6,9 +6,9 @@
 
 #include "atomic_file.h"
 #include "console.h"
+#include "set_aside.h"
 #include "question_sets/question_draft.h"
 
-#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -21,16 +21,6 @@ namespace {
 
 const QString titleKey = QStringLiteral("title");
 const QString suffix = QStringLiteral(".json");
-
-QString backupPath(const QString &path)
-{
-    const QString dated = path + QStringLiteral(".broken-")
-                          + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd'T'HHmmss"));
-    QString backup = dated;
-    for (int n = 2; QFileInfo::exists(backup); ++n)
-        backup = dated + QLatin1Char('-') + QString::number(n);
-    return backup;
-}
 
 // The file's bytes, or why they cannot be had.
 QByteArray readBounded(const QString &path, QString &error)
@@ -260,7 +250,7 @@ QJsonObject QuestionSetStore::_storedObject(const QString &id) const
 
 void QuestionSetStore::_setAside(const QString &path, const QString &why)
 {
-    const QString backup = backupPath(path);
+    const QString backup = SetAside::freeName(path);
     if (!QFile::rename(path, backup)) {
         Console::writeLine(QStringLiteral("The question set %1 cannot be read (%2) and could not be set aside.").arg(path, why));
         return;

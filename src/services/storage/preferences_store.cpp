@@ -6,10 +6,10 @@
 
 #include "atomic_file.h"
 #include "console.h"
+#include "set_aside.h"
 #include "preferences_file.h"
 
 #include <QCoreApplication>
-#include <QDateTime>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QEventLoop>
@@ -63,18 +63,6 @@ void runLater(QObject *context, std::function<void()> work)
 QString systemError(int error)
 {
     return QString::fromLocal8Bit(std::strerror(error));
-}
-
-// A free name beside the store for what is set aside: the stem, dated, and
-// numbered when that name is taken.
-QString backupPath(const QString &stem)
-{
-    const QString dated = stem + QStringLiteral(".broken-")
-                          + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd'T'HHmmss"));
-    QString backup = dated;
-    for (int n = 2; QFileInfo::exists(backup); ++n)
-        backup = dated + QLatin1Char('-') + QString::number(n);
-    return backup;
 }
 
 QString cannotSaveLine(const QString &filePath, const QString &reason)
@@ -288,7 +276,7 @@ PreferencesStore::Loaded PreferencesStore::_load(const QString &path)
         file.close();
         // Kept beside the store, so that nothing the user had is lost when the
         // store starts again from empty.
-        const QString backup = backupPath(loaded.filePath);
+        const QString backup = SetAside::freeName(loaded.filePath);
         if (!QFile::rename(loaded.filePath, backup)) {
             loaded.refusal = QStringLiteral("%1 could not be read and could not be set aside").arg(path);
             return loaded;
@@ -306,7 +294,7 @@ PreferencesStore::Loaded PreferencesStore::_load(const QString &path)
     // cannot be set aside stays in the file until it can be.
     loaded.entries = std::move(contents.entries);
     for (const PreferencesFile::Misfit &misfit : std::as_const(contents.misfits)) {
-        const QString backup = backupPath(loaded.filePath + QLatin1Char('.') + misfit.key);
+        const QString backup = SetAside::freeName(loaded.filePath + QLatin1Char('.') + misfit.key);
         if (const QString error = AtomicFile::create(backup, misfit.value); !error.isEmpty()) {
             loaded.entries.insert(misfit.key, PreferencesFile::RawJson{misfit.value});
             loaded.lines.append(QStringLiteral("The preference \"%1\" in %2 held a value of another type and could "
