@@ -13,6 +13,8 @@
 
 #include <QSet>
 
+#include <utility>
+
 #include <cstddef>
 #include <cstdint>
 
@@ -39,9 +41,11 @@ inline void fuzzQuestionFile(const uint8_t *data, size_t size, const QString &fi
     if (result.set.questions.isEmpty())
         return;
 
-    for (const QuestionFile::Format format : {QuestionFile::Format::Gift, QuestionFile::Format::Csv}) {
+    // An export is always named by its format.
+    for (const auto &[format, name] : {std::pair(QuestionFile::Format::Gift, "written.gift"),
+                                       std::pair(QuestionFile::Format::Csv, "written.csv")}) {
         const QuestionFile::Result again =
-            QuestionFile::read(QuestionFile::write(result.set, format), QStringLiteral("written"));
+            QuestionFile::read(QuestionFile::write(result.set, format), QString::fromLatin1(name));
         FUZZ_CHECK(again.problems.isEmpty());
         FUZZ_CHECK(again.format == format);
         FUZZ_CHECK(again.set == result.set);

@@ -149,6 +149,10 @@ void TestQuestionFile::formatFromNameOrText_data()
     QTest::newRow("CSV in .txt") << "q.txt" << csv << Format::Csv;
     QTest::newRow("CSV without a name") << "" << csv << Format::Csv;
     QTest::newRow("the name wins") << "q.gift" << aiken << Format::Gift;
+    QTest::newRow("quoted CSV header") << "q.txt" << QByteArray("\"Question\";\"Option 1\";\"Option 2\";\"Answer\"\nQ?;a;b;a")
+                                       << Format::Csv;
+    QTest::newRow("GIFT whose first comment names questions and answers")
+        << "q.txt" << QByteArray("// Questions and answers, part 1\n") + gift << Format::Gift;
 }
 
 void TestQuestionFile::formatFromNameOrText()

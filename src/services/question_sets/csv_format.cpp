@@ -295,12 +295,30 @@ DraftSet CsvFormat::read(QStringView text)
     return Reader().read(text);
 }
 
+// A header names the question and the answer columns as fields of their own:
+// a GIFT comment such as "// Questions and answers, part 1" is no header.
 bool CsvFormat::looksLikeCsv(QStringView text)
 {
     const QStringView line = firstLine(text);
-    const QString header = headerName(line.toString());
-    return header.contains(QLatin1String("question")) && header.contains(QLatin1String("answer"))
-           && (line.contains(QLatin1Char(',')) || line.contains(QLatin1Char(';')) || line.contains(QLatin1Char('\t')));
+    const QChar separator = QLatin1Char(separatorOf(line));
+    bool question = false;
+    bool answer = false;
+    bool quoted = false;
+    QString name;
+    for (qsizetype i = 0; i <= line.size(); ++i) {
+        if (i < line.size() && (quoted || line[i] != separator)) {
+            if (line[i] == QLatin1Char('"'))
+                quoted = !quoted;
+            else
+                name += line[i];
+            continue;
+        }
+        name = headerName(name);
+        question = question || name == QLatin1String("question");
+        answer = answer || name == QLatin1String("answer");
+        name.clear();
+    }
+    return question && answer;
 }
 
 QString CsvFormat::write(const QuestionSet &set)
