@@ -18,6 +18,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <utility>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -293,8 +294,8 @@ Decoded decode(QByteArrayView line)
 
     using Value = decltype(document)::ValueType;
     const auto member = [&](const char *name) -> const Value * {
-        const auto found = document.FindMember(name);
-        return found == document.MemberEnd() ? nullptr : &found->value;
+        const auto found = std::as_const(document).FindMember(name);
+        return found == std::as_const(document).MemberEnd() ? nullptr : &found->value;
     };
     LoggedAnswer answer;
     const Value *at = member("at");
