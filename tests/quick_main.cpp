@@ -9,9 +9,12 @@
 #include <QStandardPaths>
 #include <QtQuickTest>
 
+#include <memory>
+
 #include "app_setup.h"
 #include "preferences_store.h"
 #include "quick_probe.h"
+#include "review_control.h"
 #include "stepped_animation_clock.h"
 #include "store_control.h"
 
@@ -28,6 +31,8 @@ public slots:
         QFile::remove(PreferencesStore::defaultFilePath());
         AppSetup::configure();
         QuickProbe::registerType();
+        // Handed to the views before any engine asks for the review.
+        _reviewControl = std::make_unique<ReviewControl>();
     }
     void qmlEngineAvailable(QQmlEngine *engine)
     {
@@ -35,13 +40,20 @@ public slots:
         // One test file a process, one engine a file.
         static const bool registered =
             qmlRegisterSingletonInstance("BreviaTest", 1, 0, "AnimationClock", &_animationClock) >= 0
-            && qmlRegisterSingletonInstance("BreviaTest", 1, 0, "StoreControl", &_storeControl) >= 0;
+            && qmlRegisterSingletonInstance("BreviaTest", 1, 0, "StoreControl", &_storeControl) >= 0
+            && qmlRegisterSingletonInstance("BreviaTest", 1, 0, "ReviewControl", _reviewControl.get()) >= 0;
         Q_UNUSED(registered);
+    }
+    void cleanupTestCase()
+    {
+        // While the application, and with it the service's timer, is alive.
+        _reviewControl.reset();
     }
 
 private:
     SteppedAnimationClock _animationClock;
     StoreControl _storeControl;
+    std::unique_ptr<ReviewControl> _reviewControl;
 };
 
 QUICK_TEST_MAIN_WITH_SETUP(brevia, Setup)
