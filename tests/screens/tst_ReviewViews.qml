@@ -431,6 +431,42 @@ TestCase {
             compare(row.Accessible.name, misses + ", " + subject + ": " + question)
         }
         verify(rows[0].Accessible.name.startsWith("Missed 2 times, Physics: "))
+        verifyRowsStacked(rows)
+
+        // Rebuilt while on show (a new answer, a new day): the rows and their
+        // lines are laid out again, none over another.
+        answer("Biology", ["wrong", "wrong", "wrong"])
+        ReviewControl.passDays(1)
+        answer("Physics", ["wrong", "wrong"])
+        const rebuilt = []
+        for (let index = 0; findChild(f.screen, "mostMissed" + index); ++index)
+            rebuilt.push(findChild(f.screen, "mostMissed" + index))
+        compare(rebuilt.length, 5)
+        verify(rebuilt[0].Accessible.name.startsWith("Missed 3 times, Physics: "), rebuilt[0].Accessible.name)
+        verifyRowsStacked(rebuilt)
+    }
+
+    // Each row's question above its subject line, each row below the one before.
+    function verifyRowsStacked(rows) {
+        waitForRendering(rows[0])
+        let bottom = -1
+        for (const row of rows) {
+            const lines = []
+            for (let i = 0; i < row.children.length; ++i) {
+                if (row.children[i].text !== undefined)
+                    lines.push(row.children[i])
+            }
+            compare(lines.length, 2)
+            const top = row.mapToItem(null, 0, 0).y
+            verify(top >= bottom, "a row starts below the one before: " + top + " < " + bottom)
+            const question = lines[0].mapToItem(null, 0, 0).y
+            const subject = lines[1].mapToItem(null, 0, 0).y
+            verify(lines[0].height > 0 && lines[1].height > 0)
+            verify(subject >= question + lines[0].height - 0.5,
+                   "\"" + lines[1].text + "\" is below its question: " + subject + " < " + (question + lines[0].height))
+            bottom = Math.max(top + row.height, subject + lines[1].height) - 0.5
+            verify(row.height >= lines[0].height + lines[1].height, "the row holds both lines")
+        }
     }
 
     function test_clearReviewHistory_data() {
