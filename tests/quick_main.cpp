@@ -17,6 +17,7 @@
 #include "review_control.h"
 #include "stepped_animation_clock.h"
 #include "store_control.h"
+#include "test_support.h"
 
 Q_IMPORT_QML_PLUGIN(BreviaPlugin)
 
@@ -26,9 +27,11 @@ class Setup : public QObject
 public slots:
     void applicationAvailable()
     {
-        // Every test file starts from an empty store of its own.
-        QStandardPaths::setTestModeEnabled(true);
-        QFile::remove(PreferencesStore::defaultFilePath());
+        // Every test file starts from an empty store of its own, in a folder of
+        // its process: Qt's test-mode folders are the user's, shared by every
+        // test run at the same time (the imported sets and the theme of one
+        // run showed in another).
+        TestSupport::useFreshStore();
         AppSetup::configure();
         QuickProbe::registerType();
         // Handed to the views before any engine asks for the review.
@@ -48,6 +51,8 @@ public slots:
     {
         // While the application, and with it the service's timer, is alive.
         _reviewControl.reset();
+        PreferencesStore::settle();
+        TestSupport::useFreshStore();
     }
 
 private:
