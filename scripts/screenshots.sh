@@ -7,7 +7,8 @@
 # Makes the screenshots in data/screenshots (README and metainfo) from the real
 # application: the home screen in the light theme, a quiz in the dark theme and
 # the progress screen, each at the window's 1024 x 720, on a virtual display
-# and with a private data folder seeded for the shot.
+# and with a private data folder seeded for the shot; then the review's views
+# (scripts/review_screenshots.py) at 1024 x 720 and 480 x 560.
 # Usage: scripts/screenshots.sh [APP]   (default: ./build/src/brevia, built if missing)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -40,3 +41,12 @@ done
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1
 mkdir -p data/screenshots
 BREVIA_SCREENSHOTS_WORK=$work /usr/bin/python3 scripts/screenshots.py data/screenshots
+
+# The review's views need a quiz played first and a later day (faketime): each in
+# both themes and both sizes, of which these four are the README's.
+review=$work/review
+XDG_DATA_HOME=$work/review-data /usr/bin/python3 scripts/review_screenshots.py "$review"
+cp "$review/review-result-light-wide.png" data/screenshots/review-result-light.png
+cp "$review/review-due-dark-wide.png" data/screenshots/review-due-dark.png
+cp "$review/review-quiz-dark-narrow.png" data/screenshots/review-quiz-dark-narrow.png
+cp "$review/review-progress-light-narrow.png" data/screenshots/review-progress-light-narrow.png

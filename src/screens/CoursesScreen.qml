@@ -67,6 +67,7 @@ Page {
 
         // A new day can make questions due: looked at whenever the screen shows.
         ReviewDueBanner {
+            id: dueBanner
             Layout.fillWidth: true
             Layout.leftMargin: 16
             Layout.rightMargin: 16
@@ -77,6 +78,7 @@ Page {
         }
 
         Label {
+            objectName: "availableSubjects"
             Layout.margins: 16
             text: qsTr("Available Subjects")
             font.pixelSize: 24
@@ -198,6 +200,15 @@ Page {
         }
 
         onClicked: root.openSubject(root.screenState.pickRandomIndex())
+    }
+
+    // R starts the review from anywhere on this screen while the banner shows;
+    // a screen pushed above hides this one, and an open dialog blocks it.
+    Shortcut {
+        sequence: "R"
+        context: Qt.WindowShortcut
+        enabled: root.visible && dueBanner.visible
+        onActivated: root.openReview()
     }
 
     onVisibleChanged: if (visible) ReviewService.refresh()

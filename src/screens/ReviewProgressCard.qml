@@ -2,6 +2,8 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
@@ -97,7 +99,10 @@ ProgressCard {
 
         Repeater {
             model: missed
-            delegate: ColumnLayout {
+            // A Column, not a layout: a layout inside the card's layout kept the
+            // heights its wrapped question had before the width came, so rows
+            // and their lines lay over one another.
+            delegate: Column {
                 id: missedRow
                 required property int index
                 required property string question
@@ -112,7 +117,7 @@ ProgressCard {
                 Accessible.name: accessibleText
 
                 Label {
-                    Layout.fillWidth: true
+                    width: missedRow.width
                     text: missedRow.question
                     font.pixelSize: 14
                     wrapMode: Text.Wrap
@@ -121,7 +126,7 @@ ProgressCard {
                     Accessible.ignored: true
                 }
                 Label {
-                    Layout.fillWidth: true
+                    width: missedRow.width
                     text: missedRow.subject + " · " + missedRow.missesText
                     font.pixelSize: 12
                     opacity: 0.7

@@ -15,6 +15,8 @@ const QList<Shortcut> &all()
          QStringLiteral("go to \"Start Random Quiz\", press it")},
         {QStringLiteral("Courses"), QStringLiteral("Tab to the menu button, then Enter or Space"),
          QStringLiteral("open the drawer")},
+        {QStringLiteral("Courses"), QStringLiteral("R"),
+         QStringLiteral("start the review of the questions due, while its card shows")},
         {QStringLiteral("Drawer"), QStringLiteral("Up, Down, Enter or Space"),
          QStringLiteral("move over the items, choose one")},
         {QStringLiteral("Drawer"), QStringLiteral("Escape"),

@@ -4,6 +4,7 @@
 
 """Drives Brevia through the accessibility bus, as a screen reader would."""
 import ctypes
+import glob
 import json
 import os
 import subprocess
@@ -18,6 +19,10 @@ import pyatspi
 # sanitizer build are many times slower than a warm release build.
 START_TIMEOUT = 240
 STEP_TIMEOUT = 60
+
+
+# Debian's faketime package, in the machine's multiarch folder.
+FAKETIME_LIBRARY = next(iter(glob.glob("/usr/lib/*/faketime/libfaketime.so.1")), "libfaketime.so.1")
 
 
 class Failure(Exception):
@@ -54,7 +59,11 @@ class App:
         command = [os.environ["BREVIA_APP"]]
         env = dict(os.environ)
         if self.clock_offset:
-            command = ["faketime", "-f", self.clock_offset] + command
+            # The library the faketime command preloads, preloaded here, so that
+            # the process is the program itself: the faketime command forks it
+            # and, when signalled, ends alone, leaving the program running.
+            env["LD_PRELOAD"] = FAKETIME_LIBRARY
+            env["FAKETIME"] = self.clock_offset
             env["DONT_FAKE_MONOTONIC"] = "1"
         self.process = subprocess.Popen(command, stdout=self.output, stderr=subprocess.STDOUT, text=True, env=env)
         if self not in _apps:
