@@ -17,7 +17,7 @@ ProgressCard {
     id: card
     objectName: "reviewCard"
 
-    property color accent: PaletteColors.blue
+    property color accent: WindowColors.figure
     readonly property bool hasFigures: figures.count > 0
 
     visible: hasFigures
@@ -38,7 +38,7 @@ ProgressCard {
         Label {
             Layout.fillWidth: true
             text: qsTr("What You Know")
-            font.pixelSize: 18
+            font.pixelSize: 18 * AccessibilitySettings.textScale
             font.bold: true
             Accessible.role: Accessible.Heading
             Accessible.name: text
@@ -46,7 +46,7 @@ ProgressCard {
         Label {
             Layout.fillWidth: true
             text: qsTr("Known: you recall it with a chance of 90% or more today. Due: to review today. New: never answered.")
-            font.pixelSize: 12
+            font.pixelSize: 12 * AccessibilitySettings.textScale
             opacity: 0.7
             wrapMode: Text.Wrap
             Accessible.role: Accessible.StaticText
@@ -71,13 +71,13 @@ ProgressCard {
                 Label {
                     Layout.fillWidth: true
                     text: subjectRow.subject
-                    font.pixelSize: 14
+                    font.pixelSize: 14 * AccessibilitySettings.textScale
                     elide: Text.ElideRight
                     Accessible.ignored: true
                 }
                 Label {
                     text: subjectRow.figuresText
-                    font.pixelSize: 14
+                    font.pixelSize: 14 * AccessibilitySettings.textScale
                     color: card.accent
                     Accessible.ignored: true
                 }
@@ -89,7 +89,7 @@ ProgressCard {
             Layout.topMargin: 8
             visible: missed.count > 0
             text: qsTr("Most Missed")
-            font.pixelSize: 18
+            font.pixelSize: 18 * AccessibilitySettings.textScale
             font.bold: true
             Accessible.role: Accessible.Heading
             Accessible.name: text
@@ -114,7 +114,7 @@ ProgressCard {
                 Label {
                     Layout.fillWidth: true
                     text: missedRow.question
-                    font.pixelSize: 14
+                    font.pixelSize: 14 * AccessibilitySettings.textScale
                     wrapMode: Text.Wrap
                     maximumLineCount: 3
                     elide: Text.ElideRight
@@ -123,7 +123,7 @@ ProgressCard {
                 Label {
                     Layout.fillWidth: true
                     text: missedRow.subject + " · " + missedRow.missesText
-                    font.pixelSize: 12
+                    font.pixelSize: 12 * AccessibilitySettings.textScale
                     opacity: 0.7
                     elide: Text.ElideRight
                     Accessible.ignored: true

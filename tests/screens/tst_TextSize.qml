@@ -1,0 +1,112 @@
+// SPDX-FileCopyrightText: 2026 The Brevia developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+import QtQuick
+import QtQuick.Controls
+import QtTest
+import Brevia
+import BreviaTest
+
+// At 200 % text every screen reflows: no text is cut short or runs out of the
+// window, measured on the laid-out items of the real window at its usual size
+// and at the smallest. The quiz's keys and the notice are tst_QuizScreen's.
+TestCase {
+    id: testCase
+    name: "TextSize"
+    when: windowShown
+
+    Component {
+        id: homeScreen
+        HomeScreen {}
+    }
+
+    Component {
+        id: appWindow
+        Main {
+            firstScreen: homeScreen
+        }
+    }
+
+    property var window: null
+
+    function init() {
+        failOnWarning(/.?/)
+    }
+
+    function cleanup() {
+        AccessibilitySettings.textSize = 100
+    }
+
+    function stack() {
+        return findChild(window.contentItem, "screenStack")
+    }
+
+    function settle() {
+        tryVerify(() => !stack().busy, 3000)
+        waitForRendering(window.contentItem)
+    }
+
+    function noCutText(what) {
+        // The window's root holds the screens and the overlay with the drawer and dialogs.
+        const cut = QuickProbe.cutTexts(window.contentItem.parent)
+        compare(cut, [], what + ": " + cut.join("; "))
+    }
+
+    function test_everyScreenReflows_data() {
+        return [
+            { tag: "1024 x 720", width: 1024, height: 720 },
+            { tag: "480 x 560", width: 480, height: 560 },
+        ]
+    }
+
+    function test_everyScreenReflows(data) {
+        AccessibilitySettings.textSize = 200
+        window = createTemporaryObject(appWindow, testCase, { width: data.width, height: data.height })
+        verify(window)
+        settle()
+        const home = stack().currentItem
+        tryCompare(home.courses.screenState, "entranceProgress", 1, 3000)
+        noCutText("the courses")
+
+        mouseClick(findChild(home, "menuButton"))
+        tryCompare(home.drawer, "position", 1)
+        noCutText("the drawer")
+
+        mouseClick(findChild(home.drawer.contentItem, "settingsItem"))
+        settle()
+        noCutText("the settings")
+        keyClick(Qt.Key_Escape)
+        settle()
+
+        home.openProgress()
+        settle()
+        noCutText("the progress screen")
+        stack().pop()
+        settle()
+
+        home.openQuiz("Physics", "#FF9800")
+        settle()
+        const quiz = stack().currentItem
+        tryVerify(() => quiz.quiz.hasQuestions)
+        noCutText("the quiz")
+        quiz.askToQuit()
+        const dialog = findChild(quiz, "quitDialog")
+        tryVerify(() => dialog.opened)
+        noCutText("the quit dialog")
+        dialog.close()
+    }
+
+    // Cards grow with the text; at 100 % they keep their 3 : 2.
+    function test_cardsGrowWithTheText() {
+        window = createTemporaryObject(appWindow, testCase, { width: 480, height: 560 })
+        settle()
+        const grid = findChild(stack().currentItem, "subjectGrid")
+        compare(grid.cardHeight, grid.cardWidth / 1.5)
+        AccessibilitySettings.textSize = 200
+        verify(grid.cardHeight > grid.cardWidth / 1.5, "the cards grow: " + grid.cardHeight)
+        // The window does not scale.
+        compare(window.width, 480)
+        compare(window.height, 560)
+    }
+}
