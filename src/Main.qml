@@ -125,6 +125,7 @@ ApplicationWindow {
 
         StillTransitions {
             target: stack
+            none: true
             names: ["pushEnter", "pushExit", "popEnter", "popExit", "replaceEnter", "replaceExit"]
         }
     }

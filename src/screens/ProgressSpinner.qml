@@ -14,6 +14,7 @@ Item {
     implicitHeight: 96
 
     BusyIndicator {
+        objectName: "busyIndicator"
         anchors.centerIn: parent
         visible: !AccessibilitySettings.reduceMotion
         running: spinner.visible && visible

@@ -96,12 +96,22 @@ Page {
             else if (bottom + 16 > contentY + height)
                 contentY = Math.min(Math.max(0, contentHeight - height), bottom + 16 - height)
         }
+        // The control with the keys, when it is one of the page's.
+        function revealFocus() {
+            const item = page.Window.activeFocusItem
+            for (let up = item; up; up = up.parent) {
+                if (up === column) {
+                    reveal(item)
+                    return
+                }
+            }
+        }
         Connections {
-            target: root.Window.window
+            target: page.Window.window
+            // Also called while the screen goes, when the page is gone already.
             function onActiveFocusItemChanged() {
-                const item = root.Window.activeFocusItem
-                if (item && item !== page && root.isAncestorOf(item))
-                    page.reveal(item)
+                if (page)
+                    page.revealFocus()
             }
         }
 
@@ -122,19 +132,25 @@ Page {
                 Accessible.role: Accessible.Heading
                 Accessible.name: text
             }
+            // Enter does what Space does.
             component Choice: RadioButton {
                 Layout.fillWidth: true
                 font.pixelSize: 16 * root.textScale
                 Accessible.name: text
-                Keys.onReturnPressed: click()
-                Keys.onEnterPressed: click()
+                Keys.onReturnPressed: clicked()
+                Keys.onEnterPressed: clicked()
             }
             component Toggle: Switch {
+                id: toggle
                 Layout.fillWidth: true
                 font.pixelSize: 16 * root.textScale
                 Accessible.name: text
-                Keys.onReturnPressed: click()
-                Keys.onEnterPressed: click()
+                function flip() {
+                    toggle.toggle()
+                    toggle.toggled()
+                }
+                Keys.onReturnPressed: flip()
+                Keys.onEnterPressed: flip()
             }
             component Note: Label {
                 Layout.fillWidth: true

@@ -16,6 +16,9 @@ import BreviaTest
 TestCase {
     id: testCase
     name: "ReducedMotion"
+    width: 400
+    height: 400
+    visible: true
     when: windowShown
 
     Component {
@@ -51,11 +54,12 @@ TestCase {
         return [Math.round(c.r * 255), Math.round(c.g * 255), Math.round(c.b * 255)].join()
     }
 
-    // Looks for anything that moves, over a while.
+    // Looks for anything that moves, over a while. The style's scroll bars
+    // still fade in and out where they stand (a change of opacity, no movement).
     function stillFor(what, milliseconds) {
         const began = Date.now()
         do {
-            const moving = QuickProbe.moving(window)
+            const moving = QuickProbe.moving(window).filter(m => !m.includes(" in AppScrollBar"))
             compare(moving, [], what + ": " + moving.join("; "))
             wait(10)
         } while (Date.now() - began < milliseconds)
@@ -97,12 +101,12 @@ TestCase {
         stillFor("the drawer", 200)
 
         // The theme switches without passing through the colours between.
-        const theme = ThemeService.currentTheme
+        const before = rgb(WindowColors.background)
         ThemeService.toggleTheme()
-        tryVerify(() => ThemeService.isDarkMode)
+        tryCompare(window, "dark", true)
         compare(rgb(WindowColors.background), rgb(ThemeService.currentTheme.background))
         compare(rgb(WindowColors.textOnBackground), rgb(ThemeService.currentTheme.onBackground))
-        verify(rgb(theme.background) !== rgb(WindowColors.background))
+        verify(before !== rgb(WindowColors.background), "the page changed colour")
         stillFor("the theme", 200)
 
         // Screens come and go at once.
@@ -146,6 +150,8 @@ TestCase {
         compare(QuickProbe.moving(item), [])
         AccessibilitySettings.reduceMotionSetting = false
         verify(!glyph.visible)
-        verify(QuickProbe.moving(item).length > 0, "the spinner turns again")
+        const busy = findChild(item, "busyIndicator")
+        verify(busy.visible && busy.running, "the spinner turns again")
+        verify(QuickProbe.moving(item).length > 0, "the probe sees it turn")
     }
 }
