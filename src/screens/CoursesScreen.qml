@@ -123,9 +123,12 @@ Page {
             Keys.onEnterPressed: root.openSubject(currentIndex)
             Keys.onSpacePressed: root.openSubject(currentIndex)
 
+            // Laid out (a hidden item is not), never seen.
             SubjectCard {
                 id: tallestCard
-                visible: false
+                x: -2 * width
+                opacity: 0
+                enabled: false
                 width: grid.cardWidth
                 name: root.screenState.subjects.reduce((a, b) => b.name.length > a.length ? b.name : a, "")
                 iconName: "school"

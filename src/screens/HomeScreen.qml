@@ -223,7 +223,8 @@ Page {
                 text: item.text
                 font.pixelSize: 14 * AccessibilitySettings.textScale
                 font.weight: Font.Medium
-                elide: Text.ElideRight
+                // Larger text takes another line; the item grows.
+                wrapMode: Text.Wrap
                 Accessible.ignored: true
             }
         }

@@ -131,7 +131,7 @@ AbstractButton {
                 color: card.ink
                 // Larger text takes a second line rather than being cut short.
                 wrapMode: Text.Wrap
-                maximumLineCount: 2
+                maximumLineCount: 3
                 elide: Text.ElideRight
                 Accessible.ignored: true
             }

@@ -97,16 +97,19 @@ TestCase {
         dialog.close()
     }
 
-    // Cards grow with the text; at 100 % they keep their 3 : 2.
+    // Cards grow with the text where their 3 : 2 is too short for it (three
+    // narrow columns); at 100 % they keep it.
     function test_cardsGrowWithTheText() {
-        window = createTemporaryObject(appWindow, testCase, { width: 480, height: 560 })
+        window = createTemporaryObject(appWindow, testCase, { width: 620, height: 560 })
         settle()
         const grid = findChild(stack().currentItem, "subjectGrid")
         compare(grid.cardHeight, grid.cardWidth / 1.5)
         AccessibilitySettings.textSize = 200
+        waitForRendering(window.contentItem)
         verify(grid.cardHeight > grid.cardWidth / 1.5, "the cards grow: " + grid.cardHeight)
+        noCutText("the courses in three narrow columns")
         // The window does not scale.
-        compare(window.width, 480)
+        compare(window.width, 620)
         compare(window.height, 560)
     }
 }

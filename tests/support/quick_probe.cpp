@@ -67,9 +67,10 @@ QStringList QuickProbe::moving(QObject *root) const
     return found;
 }
 
-QStringList QuickProbe::cutTexts(QQuickItem *root) const
+QStringList QuickProbe::cutTexts(QObject *object) const
 {
     QStringList cut;
+    auto *root = qobject_cast<QQuickItem *>(object);
     if (!root || !root->window())
         return cut;
     const qreal windowWidth = root->window()->width();

@@ -49,7 +49,7 @@ public:
     // Every shown text under `root` (icons aside) that is cut short: elided
     // or stopped at its last line, wider or taller than its own box without
     // wrapping, or reaching out of the window's width. Each as "'text' (why)".
-    Q_INVOKABLE QStringList cutTexts(QQuickItem *root) const;
+    Q_INVOKABLE QStringList cutTexts(QObject *root) const;
 
 private:
     QImage _grab;
