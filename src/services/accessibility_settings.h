@@ -50,8 +50,9 @@ public:
     // "settings.json" beside the preferences file; empty when that has no place.
     [[nodiscard]] static QString fileBeside(const QString &preferencesFilePath);
 
-    // An empty path keeps the settings in memory only.
-    explicit AccessibilitySettings(QString filePath = {}, QObject *parent = nullptr);
+    // An empty path keeps the settings in memory only. No default constructor:
+    // Qt 6.4 would build the QML singleton with it rather than call create().
+    explicit AccessibilitySettings(QString filePath, QObject *parent = nullptr);
 
     // The instance the views get; without one they get their own, in memory only.
     static void setForViews(AccessibilitySettings *settings);

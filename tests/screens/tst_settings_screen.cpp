@@ -56,7 +56,7 @@ void TestSettingsScreen::textSizeStepsMapToPercentages()
     QFETCH(int, step);
     QFETCH(int, percent);
     QFETCH(QString, text);
-    AccessibilitySettings settings;
+    AccessibilitySettings settings{QString()};
     SettingsScreenState state;
     state.setSettings(&settings);
     QCOMPARE(state.textSizeSteps(), 5);
@@ -85,7 +85,7 @@ void TestSettingsScreen::reduceMotionSaysWhoTurnedItOn()
     QFETCH(bool, desktop);
     QFETCH(bool, on);
     QFETCH(QString, note);
-    AccessibilitySettings settings;
+    AccessibilitySettings settings{QString()};
     SettingsScreenState state;
     state.setSettings(&settings);
     QSignalSpy changed(&state, &SettingsScreenState::reduceMotionChanged);
@@ -131,9 +131,9 @@ void TestSettingsScreen::themeChoiceIsTheDrawersToggle()
 
 void TestSettingsScreen::followsTheSettingsItShows()
 {
-    AccessibilitySettings first;
+    AccessibilitySettings first{QString()};
     first.setTextSize(150);
-    AccessibilitySettings second;
+    AccessibilitySettings second{QString()};
     SettingsScreenState state;
     QSignalSpy size(&state, &SettingsScreenState::textSizeChanged);
     QVERIFY(size.isValid());

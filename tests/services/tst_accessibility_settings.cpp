@@ -9,9 +9,14 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQmlExtensionPlugin>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+
+Q_IMPORT_QML_PLUGIN(BreviaPlugin)
 
 namespace {
 
@@ -50,6 +55,7 @@ private slots:
     void notifiesOncePerRealChange();
     void theDesktopTurnsReducedMotionOn();
     void nothingIsWrittenWhileTheGateRefuses();
+    void theViewsGetTheApplicationsSettings();
 };
 
 void TestAccessibilitySettings::theFileSitsBesideThePreferences()
@@ -185,7 +191,7 @@ void TestAccessibilitySettings::anUnreadableFileIsSetAside()
 
 void TestAccessibilitySettings::notifiesOncePerRealChange()
 {
-    AccessibilitySettings settings;
+    AccessibilitySettings settings{QString()};
     QSignalSpy contrast(&settings, &AccessibilitySettings::highContrastChanged);
     QSignalSpy size(&settings, &AccessibilitySettings::textSizeChanged);
     QSignalSpy motion(&settings, &AccessibilitySettings::reduceMotionChanged);
@@ -210,7 +216,7 @@ void TestAccessibilitySettings::notifiesOncePerRealChange()
 
 void TestAccessibilitySettings::theDesktopTurnsReducedMotionOn()
 {
-    AccessibilitySettings settings;
+    AccessibilitySettings settings{QString()};
     QSignalSpy motion(&settings, &AccessibilitySettings::reduceMotionChanged);
     QVERIFY(motion.isValid());
     settings.setDesktopReducedMotion(true);
@@ -254,5 +260,21 @@ void TestAccessibilitySettings::nothingIsWrittenWhileTheGateRefuses()
     QCOMPARE(again.settings(), (SettingsFile::Settings{true, 150, true}));
 }
 
-QTEST_GUILESS_MAIN(TestAccessibilitySettings)
+void TestAccessibilitySettings::theViewsGetTheApplicationsSettings()
+{
+    // The one the application loaded, not one of the engine's own making.
+    AccessibilitySettings settings{QString()};
+    settings.setTextSize(150);
+    AccessibilitySettings::setForViews(&settings);
+    QQmlEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    QQmlComponent component(&engine);
+    component.setData("import QtQml\nimport Brevia\nQtObject { property QtObject settings: AccessibilitySettings }", QUrl());
+    std::unique_ptr<QObject> view(component.create());
+    QVERIFY2(view, qPrintable(component.errorString()));
+    QCOMPARE(view->property("settings").value<QObject *>(), &settings);
+    AccessibilitySettings::setForViews(nullptr);
+}
+
+QTEST_MAIN(TestAccessibilitySettings)
 #include "tst_accessibility_settings.moc"

@@ -180,7 +180,7 @@ void TestDesktopAppearance::turnsReducedMotionOnInTheSettings()
     portal.reducedMotion = 1u;
     QVERIFY(_offerPortal(portal).isConnected());
     DesktopAppearance appearance(_connect(QStringLiteral("app")));
-    AccessibilitySettings settings;
+    AccessibilitySettings settings{QString()};
     appearance.feed(&settings);
     QVERIFY(!settings.reduceMotion());
     QSignalSpy changed(&settings, &AccessibilitySettings::reduceMotionChanged);
