@@ -320,40 +320,46 @@ Page {
                     }
                 }
 
-                Label {
-                    objectName: "questionText"
-                    Layout.fillWidth: true
-                    Layout.topMargin: 24
-                    text: quizState.questionText
-                    font.pixelSize: 24 * AccessibilitySettings.textScale
-                    font.bold: true
-                    wrapMode: Text.Wrap
-                    Accessible.role: Accessible.StaticText
-                    Accessible.name: text
-                }
-
-                // In a review, the subject the question comes from.
-                Label {
-                    objectName: "questionSubject"
-                    Layout.fillWidth: true
-                    Layout.topMargin: 4
-                    visible: quizState.isReview && quizState.questionSubject !== ""
-                    text: qsTr("From %1").arg(quizState.questionSubject)
-                    font.pixelSize: 14 * AccessibilitySettings.textScale
-                    color: root.accent
-                    elide: Text.ElideRight
-                    Accessible.role: Accessible.StaticText
-                    Accessible.name: text
-                }
-
                 ListView {
                     id: optionList
                     objectName: "optionList"
                     Layout.fillWidth: true
                     Layout.fillHeight: true
-                    Layout.topMargin: 20
-                    // Room for the tiles' shadows inside the clip.
-                    topMargin: 4
+                    Layout.topMargin: 24
+                    // The question scrolls with its options, so that larger text
+                    // leaves the options room: at the top of the list, which each
+                    // new question starts at.
+                    header: Column {
+                        width: optionList.width - optionList.barRoom
+                        // The 20 units above the options and the tiles' shadow room.
+                        bottomPadding: 24
+
+                        Label {
+                            objectName: "questionText"
+                            width: parent.width
+                            text: quizState.questionText
+                            font.pixelSize: 24 * AccessibilitySettings.textScale
+                            font.bold: true
+                            wrapMode: Text.Wrap
+                            Accessible.role: Accessible.StaticText
+                            Accessible.name: text
+                        }
+
+                        // In a review, the subject the question comes from.
+                        Label {
+                            objectName: "questionSubject"
+                            width: parent.width
+                            topPadding: 4
+                            visible: quizState.isReview && quizState.questionSubject !== ""
+                            text: qsTr("From %1").arg(quizState.questionSubject)
+                            font.pixelSize: 14 * AccessibilitySettings.textScale
+                            color: root.accent
+                            elide: Text.ElideRight
+                            Accessible.role: Accessible.StaticText
+                            Accessible.name: text
+                        }
+                    }
+
                     bottomMargin: 8
                     spacing: 12
                     // All four tiles exist at all times, in view or not, so

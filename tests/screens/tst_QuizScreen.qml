@@ -289,7 +289,8 @@ TestCase {
             quiz.nextQuestion()
             compare(quiz.currentQuestionIndex, question + 1)
         }
-        compare(child(f, "optionList").contentY, -child(f, "optionList").topMargin)
+        // At the top: the question, which heads the list, in view.
+        compare(child(f, "optionList").contentY, child(f, "optionList").originY - child(f, "optionList").topMargin)
     }
 
     function test_progressLine() {
@@ -758,8 +759,9 @@ TestCase {
     function test_keyChoiceScrollsTheOptionIntoView_data() {
         return [
             { tag: "4 from the top", from: "top", key: Qt.Key_4, index: 3 },
-            { tag: "1 from the end", from: "end", key: Qt.Key_1, index: 0 },
             { tag: "4 from the top at 200 % text", from: "top", key: Qt.Key_4, index: 3, textSize: 200 },
+            // The question scrolls with the options, so up to 150 % the first
+            // option is in view even at the end of the list; at 200 % it is not.
             { tag: "1 from the end at 200 % text", from: "end", key: Qt.Key_1, index: 0, textSize: 200 },
         ]
     }

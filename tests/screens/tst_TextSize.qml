@@ -74,6 +74,7 @@ TestCase {
         noCutText("the drawer")
 
         mouseClick(findChild(home.drawer.contentItem, "settingsItem"))
+        tryCompare(home.drawer, "visible", false)
         settle()
         noCutText("the settings")
         keyClick(Qt.Key_Escape)
