@@ -73,6 +73,19 @@ TestCase {
         tryCompare(home.drawer, "position", 1)
         noCutText("the drawer")
 
+        // The dialogs of the drawer, one after the other.
+        for (const name of ["keyboardShortcutsDialog", "aboutDialog"]) {
+            const dialog = findChild(home, name)
+            verify(dialog, name)
+            home.openDialog(dialog)
+            tryVerify(() => dialog.opened, 3000)
+            noCutText(name)
+            dialog.close()
+            tryVerify(() => !dialog.visible, 3000)
+            mouseClick(findChild(home, "menuButton"))
+            tryCompare(home.drawer, "position", 1)
+        }
+
         mouseClick(findChild(home.drawer.contentItem, "settingsItem"))
         tryCompare(home.drawer, "visible", false)
         settle()
