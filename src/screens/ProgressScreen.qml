@@ -165,7 +165,16 @@ Page {
         id: page
         objectName: "progressPage"
 
-        readonly property real rowExtent: 80
+        // 80, or taller with larger text: the card's padding and gap, the subject and its line below.
+        readonly property real rowExtent: Math.max(80, Math.ceil(8 + 24 + subjectMetrics.height + 2 + subtitleMetrics.height))
+        FontMetrics {
+            id: subjectMetrics
+            font.pixelSize: 16 * AccessibilitySettings.textScale
+        }
+        FontMetrics {
+            id: subtitleMetrics
+            font.pixelSize: 12 * AccessibilitySettings.textScale
+        }
         readonly property real pull: Math.max(0, -verticalOvershoot)
         property bool refreshArmed: false
 
@@ -358,15 +367,17 @@ Page {
                     spacing: 16
 
                     Rectangle {
-                        Layout.preferredWidth: 44
-                        Layout.preferredHeight: 44
-                        radius: 22
+                        // Grows with larger text.
+                        Layout.preferredWidth: Math.max(44, percentLabel.implicitWidth + 12)
+                        Layout.preferredHeight: Layout.preferredWidth
+                        radius: width / 2
                         color: ColorExtension.withOpacity(root.blue, 0.1)
                         Label {
+                            id: percentLabel
                             objectName: "percent"
                             anchors.centerIn: parent
                             text: row.percentText
-                            font.pixelSize: row.percentText.length > 3 ? 12 : 14
+                            font.pixelSize: (row.percentText.length > 3 ? 12 : 14) * AccessibilitySettings.textScale
                             font.bold: true
                             color: root.blue
                         }

@@ -261,6 +261,7 @@ Page {
                 spacing: 0
 
                 function showOption(index: int) {
+                    optionList.holdsTop = false
                     optionList.positionViewAtIndex(index, ListView.Contain)
                 }
 
@@ -373,7 +374,16 @@ Page {
                     model: quizState.options
                     // A new question starts at the top of its options, as new tiles did.
                     readonly property int question: quizState.currentQuestionIndex
-                    onQuestionChanged: positionViewAtBeginning()
+                    onQuestionChanged: {
+                        holdsTop = true
+                        positionViewAtBeginning()
+                    }
+                    // The question above the options takes its height only once laid
+                    // out, and the list would keep its first tile in place and show the
+                    // question cut; until the user moves it, it goes back to the top.
+                    property bool holdsTop: true
+                    onOriginYChanged: if (holdsTop) positionViewAtBeginning()
+                    onMovementStarted: holdsTop = false
 
                     // The tiles make way for a scroll bar that is shown.
                     readonly property real barRoom: ScrollBar.vertical && ScrollBar.vertical.policy === ScrollBar.AlwaysOn

@@ -60,6 +60,29 @@ TestCase {
         ]
     }
 
+    Component {
+        id: quizStateComponent
+        QuizScreenState {}
+    }
+    Component {
+        id: spyComponent
+        SignalSpy {}
+    }
+
+    // One finished quiz in the record, skipped through.
+    function recordAttempt(subject) {
+        const quiz = createTemporaryObject(quizStateComponent, testCase, { subject: subject })
+        const restored = createTemporaryObject(spyComponent, testCase, { target: quiz, signalName: "restored" })
+        restored.wait()
+        quiz.restart()
+        while (!quiz.isFinished)
+            quiz.nextQuestion()
+    }
+
+    function initTestCase() {
+        recordAttempt("Physics")
+    }
+
     function test_everyScreenReflows(data) {
         AccessibilitySettings.textSize = 200
         window = createTemporaryObject(appWindow, testCase, { width: data.width, height: data.height })
@@ -96,6 +119,12 @@ TestCase {
         home.openProgress()
         settle()
         noCutText("the progress screen")
+        // A row of the record is as tall as its two lines.
+        tryVerify(() => findChild(stack().currentItem, "attemptRow0"), 3000)
+        const row = findChild(stack().currentItem, "attemptRow0")
+        const subtitle = findChild(row, "subtitle")
+        verify(subtitle.mapToItem(row, 0, subtitle.height).y <= row.height - 8,
+               "the date line ends inside its card: " + subtitle.mapToItem(row, 0, subtitle.height).y + " in " + row.height)
         stack().pop()
         settle()
 
