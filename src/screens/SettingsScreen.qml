@@ -18,7 +18,7 @@ Page {
     objectName: "settingsScreen"
     Accessible.name: "Settings"
 
-    readonly property alias state: settingsState
+    readonly property alias screenState: settingsState
     readonly property real textScale: AccessibilitySettings.textScale
     readonly property color barColor: WindowColors.surface
     property bool leaving: false
@@ -32,7 +32,6 @@ Page {
 
     // The keys start on the first control.
     StackView.onActivating: lightChoice.forceActiveFocus()
-    StackView.onActivated: if (!page.activeFocus) lightChoice.forceActiveFocus()
 
     SettingsScreenState {
         id: settingsState
@@ -42,7 +41,6 @@ Page {
 
     Keys.onEscapePressed: root.goBack()
     Keys.onBackPressed: root.goBack()
-
 
     header: ToolBar {
         objectName: "topBar"
