@@ -41,12 +41,15 @@ def attempts():
                        separators=(",", ":")) for s, sc, t, ts, sp in ATTEMPTS]
 
 
-def start(name, entries):
+def start(name, entries, settings=None):
     data = os.path.join(os.environ["BREVIA_SCREENSHOTS_WORK"], name)
     store = os.path.join(data, "Brevia", "Brevia")
     os.makedirs(store)
     with open(os.path.join(store, "preferences.json"), "w", encoding="utf-8") as f:
         json.dump(entries, f)
+    if settings:
+        with open(os.path.join(store, "settings.json"), "w", encoding="utf-8") as f:
+            json.dump(settings, f)
     os.environ["XDG_DATA_HOME"] = data
     try:
         app = Brevia()
@@ -58,17 +61,19 @@ def start(name, entries):
     return app
 
 
-def shoot(app, path):
+def shoot(app, path, size=(1024, 720)):
     window = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Brevia$"],
                             capture_output=True, text=True, check=True).stdout.split()[0]
+    if size != (1024, 720):
+        subprocess.run(["xdotool", "windowsize", window, str(size[0]), str(size[1])], check=True)
     # The pointer rests on the empty middle of the top bar, where nothing shows
     # a hover or a tooltip.
     subprocess.run(["xdotool", "mousemove", "--window", window, "600", "28"], check=True)
     # Let transitions, the grid's entrance, the theme's fade and any tooltip settle.
     time.sleep(2.5)
     geometry = subprocess.run(["xdotool", "getwindowgeometry", window], capture_output=True, text=True).stdout
-    if "1024x720" not in geometry:
-        raise Failure(f"the window is not 1024 x 720: {geometry}")
+    if f"{size[0]}x{size[1]}" not in geometry:
+        raise Failure(f"the window is not {size[0]} x {size[1]}: {geometry}")
     subprocess.run(["import", "-window", window, path], check=True)
     print(path)
 
@@ -105,9 +110,65 @@ def progress_light(folder):
         app.close()
 
 
+# The accessibility settings' looks, each screen at the window's size and the smallest.
+LOOKS = {
+    "contrast-light": (False, {"high_contrast": True}),
+    "contrast-dark": (True, {"high_contrast": True}),
+    "text200-light": (False, {"text_size": 200}),
+    "text200-dark": (True, {"text_size": 200}),
+}
+SIZES = [(1024, 720), (480, 560)]
+
+
+def accessibility(folder):
+    """Every screen in every look of LOOKS at every size of SIZES, into folder."""
+    os.makedirs(folder, exist_ok=True)
+    for look, (dark, settings) in LOOKS.items():
+        for width, height in SIZES:
+            size = (width, height)
+            tag = f"{look}-{width}x{height}"
+            entries = {"is_dark_mode": dark, "quiz_attempts": attempts(),
+                       "current_quiz_state": json.dumps(SAVED_RUN, separators=(",", ":"))}
+
+            app = start(f"home-{tag}", entries, settings)
+            try:
+                app.find("Physics", "push button")
+                shoot(app, os.path.join(folder, f"home-{tag}.png"), size)
+                app.press("Open navigation menu")
+                app.find("Settings", role="list item")
+                shoot(app, os.path.join(folder, f"drawer-{tag}.png"), size)
+                app.press("Settings", role="list item")
+                app.find("High contrast")
+                shoot(app, os.path.join(folder, f"settings-{tag}.png"), size)
+            finally:
+                app.close()
+
+            app = start(f"quiz-{tag}", entries, settings)
+            try:
+                app.press("Physics")
+                app.wait_until(lambda: not app.exists("Mathematics", "push button"), "the quiz screen to cover the grid")
+                app.find("Skip Question", "push button")
+                shoot(app, os.path.join(folder, f"quiz-{tag}.png"), size)
+            finally:
+                app.close()
+
+            app = start(f"progress-{tag}", entries, settings)
+            try:
+                app.press("Open navigation menu")
+                app.press("Progress", role="list item")
+                app.wait_until(lambda: app.find_all("Spoken English, ", role="list item", prefix=True),
+                               "the attempts on the progress screen")
+                shoot(app, os.path.join(folder, f"progress-{tag}.png"), size)
+            finally:
+                app.close()
+
+
 def main():
     folder = sys.argv[1]
     try:
+        if len(sys.argv) > 2 and sys.argv[2] == "accessibility":
+            accessibility(folder)
+            return
         for shot in (home_light, quiz_dark, progress_light):
             shot(folder)
     except Failure as failure:

@@ -10,6 +10,9 @@
 # and with a private data folder seeded for the shot; then the review's views
 # (scripts/review_screenshots.py) at 1024 x 720 and 480 x 560.
 # Usage: scripts/screenshots.sh [APP]   (default: ./build/src/brevia, built if missing)
+#        BREVIA_SCREENSHOTS_ACCESSIBILITY=FOLDER scripts/screenshots.sh [APP]
+#        instead takes every screen in high contrast (light and dark) and at 200 %
+#        text (light and dark), at 1024 x 720 and 480 x 560, into FOLDER.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -39,6 +42,10 @@ for _ in $(seq 1 100); do
 done
 
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1
+if [ -n "${BREVIA_SCREENSHOTS_ACCESSIBILITY:-}" ]; then
+    BREVIA_SCREENSHOTS_WORK=$work /usr/bin/python3 scripts/screenshots.py "$BREVIA_SCREENSHOTS_ACCESSIBILITY" accessibility
+    exit
+fi
 mkdir -p data/screenshots
 BREVIA_SCREENSHOTS_WORK=$work /usr/bin/python3 scripts/screenshots.py data/screenshots
 

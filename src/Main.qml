@@ -46,6 +46,22 @@ ApplicationWindow {
     // a test that compares them with the theme's.
     readonly property QtObject colors: WindowColors
 
+    // The accessibility settings: high contrast changes the theme's colours.
+    Binding {
+        target: ThemeService
+        property: "highContrast"
+        value: AccessibilitySettings.highContrast
+    }
+
+    // Larger text: the controls' own font follows the text size (every view's
+    // own sizes read AccessibilitySettings.textScale); at 100 % the style's fonts stay.
+    Binding {
+        target: window
+        property: "font"
+        when: AccessibilitySettings.textSize !== 100
+        value: Qt.font({ family: Qt.application.font.family, pixelSize: Math.round(14 * AccessibilitySettings.textScale) })
+    }
+
     Material.theme: dark ? Material.Dark : Material.Light
     Material.primary: WindowColors.primary
     Material.accent: WindowColors.secondary
@@ -78,7 +94,7 @@ ApplicationWindow {
             return
         toldSaveProblem = problem
         showNotice(qsTr("Results cannot be saved: %1. They are kept until Brevia closes and saved as soon as that works.").arg(problem),
-                   PaletteColors.darkRed, 10000)
+                   ThemeService.currentTheme.noticeError, 10000)
     }
     Connections {
         target: SaveStatus
@@ -106,6 +122,12 @@ ApplicationWindow {
         objectName: "screenStack"
         anchors.fill: parent
         initialItem: window.firstScreen
+
+        StillTransitions {
+            target: stack
+            none: true
+            names: ["pushEnter", "pushExit", "popEnter", "popExit", "replaceEnter", "replaceExit"]
+        }
     }
 
     Rectangle {
@@ -133,8 +155,8 @@ ApplicationWindow {
             anchors.rightMargin: 16
             verticalAlignment: Text.AlignVCenter
             text: window.notices.text
-            color: "white"
-            font.pixelSize: 14
+            color: ThemeService.inkOn(window.notices.color, ThemeService.currentTheme)
+            font.pixelSize: 14 * AccessibilitySettings.textScale
             wrapMode: Text.Wrap
         }
     }

@@ -7,7 +7,8 @@ import QtQuick
 import Brevia
 
 // The colours every screen reads, following the theme service and interpolated
-// linearly over 200 ms, so that a change of theme passes instead of flashing.
+// linearly over 200 ms, so that a change of theme (light, dark, either in high
+// contrast) passes instead of flashing.
 // The Material style's theme flips at once, so the colours it would derive from
 // it (the dim, dialog and drawer surfaces, ripples, dividers, scroll bars) are
 // drawn from these instead. Written only by their bindings.
@@ -28,21 +29,40 @@ QtObject {
     property color scrollBar: ThemeService.currentTheme.scrollBar
     property color scrollBarHovered: ThemeService.currentTheme.scrollBarHovered
     property color scrollBarPressed: ThemeService.currentTheme.scrollBarPressed
+    property color textOnPrimary: ThemeService.currentTheme.onSchemePrimary
+    property color right: ThemeService.currentTheme.right
+    property color wrong: ThemeService.currentTheme.wrong
+    property color retry: ThemeService.currentTheme.retry
+    property color skip: ThemeService.currentTheme.skip
+    property color textOnSkip: ThemeService.currentTheme.onSkip
+    property color figure: ThemeService.currentTheme.figure
+    property color secondaryText: ThemeService.currentTheme.secondaryText
 
-    Behavior on primary { ColorAnimation { duration: 200; easing.type: Easing.Linear } }
-    Behavior on background { ColorAnimation { duration: 200; easing.type: Easing.Linear } }
-    Behavior on textOnBackground { ColorAnimation { duration: 200; easing.type: Easing.Linear } }
-    Behavior on surface { ColorAnimation { duration: 200; easing.type: Easing.Linear } }
-    Behavior on textOnSurface { ColorAnimation { duration: 200; easing.type: Easing.Linear } }
-    Behavior on card { ColorAnimation { duration: 200; easing.type: Easing.Linear } }
-    Behavior on secondary { ColorAnimation { duration: 200; easing.type: Easing.Linear } }
-    Behavior on dim { ColorAnimation { duration: 200; easing.type: Easing.Linear } }
-    Behavior on dialog { ColorAnimation { duration: 200; easing.type: Easing.Linear } }
-    Behavior on toolTip { ColorAnimation { duration: 200; easing.type: Easing.Linear } }
-    Behavior on textOnToolTip { ColorAnimation { duration: 200; easing.type: Easing.Linear } }
-    Behavior on ripple { ColorAnimation { duration: 200; easing.type: Easing.Linear } }
-    Behavior on divider { ColorAnimation { duration: 200; easing.type: Easing.Linear } }
-    Behavior on scrollBar { ColorAnimation { duration: 200; easing.type: Easing.Linear } }
-    Behavior on scrollBarHovered { ColorAnimation { duration: 200; easing.type: Easing.Linear } }
-    Behavior on scrollBarPressed { ColorAnimation { duration: 200; easing.type: Easing.Linear } }
+    // With reduced motion the colours change at once.
+    readonly property bool animated: !AccessibilitySettings.reduceMotion
+
+    Behavior on primary { enabled: animated; ColorAnimation { duration: 200; easing.type: Easing.Linear } }
+    Behavior on background { enabled: animated; ColorAnimation { duration: 200; easing.type: Easing.Linear } }
+    Behavior on textOnBackground { enabled: animated; ColorAnimation { duration: 200; easing.type: Easing.Linear } }
+    Behavior on surface { enabled: animated; ColorAnimation { duration: 200; easing.type: Easing.Linear } }
+    Behavior on textOnSurface { enabled: animated; ColorAnimation { duration: 200; easing.type: Easing.Linear } }
+    Behavior on card { enabled: animated; ColorAnimation { duration: 200; easing.type: Easing.Linear } }
+    Behavior on secondary { enabled: animated; ColorAnimation { duration: 200; easing.type: Easing.Linear } }
+    Behavior on dim { enabled: animated; ColorAnimation { duration: 200; easing.type: Easing.Linear } }
+    Behavior on dialog { enabled: animated; ColorAnimation { duration: 200; easing.type: Easing.Linear } }
+    Behavior on toolTip { enabled: animated; ColorAnimation { duration: 200; easing.type: Easing.Linear } }
+    Behavior on textOnToolTip { enabled: animated; ColorAnimation { duration: 200; easing.type: Easing.Linear } }
+    Behavior on ripple { enabled: animated; ColorAnimation { duration: 200; easing.type: Easing.Linear } }
+    Behavior on divider { enabled: animated; ColorAnimation { duration: 200; easing.type: Easing.Linear } }
+    Behavior on scrollBar { enabled: animated; ColorAnimation { duration: 200; easing.type: Easing.Linear } }
+    Behavior on scrollBarHovered { enabled: animated; ColorAnimation { duration: 200; easing.type: Easing.Linear } }
+    Behavior on scrollBarPressed { enabled: animated; ColorAnimation { duration: 200; easing.type: Easing.Linear } }
+    Behavior on textOnPrimary { enabled: animated; ColorAnimation { duration: 200; easing.type: Easing.Linear } }
+    Behavior on right { enabled: animated; ColorAnimation { duration: 200; easing.type: Easing.Linear } }
+    Behavior on wrong { enabled: animated; ColorAnimation { duration: 200; easing.type: Easing.Linear } }
+    Behavior on retry { enabled: animated; ColorAnimation { duration: 200; easing.type: Easing.Linear } }
+    Behavior on skip { enabled: animated; ColorAnimation { duration: 200; easing.type: Easing.Linear } }
+    Behavior on textOnSkip { enabled: animated; ColorAnimation { duration: 200; easing.type: Easing.Linear } }
+    Behavior on figure { enabled: animated; ColorAnimation { duration: 200; easing.type: Easing.Linear } }
+    Behavior on secondaryText { enabled: animated; ColorAnimation { duration: 200; easing.type: Easing.Linear } }
 }

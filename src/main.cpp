@@ -13,8 +13,10 @@
 
 #include <optional>
 
+#include "accessibility_settings.h"
 #include "app_setup.h"
 #include "command_line.h"
+#include "desktop_appearance.h"
 #include "frame_incubator.h"
 #include "preferences_store.h"
 #include "question_sets.h"
@@ -88,6 +90,15 @@ int main(int argc, char *argv[])
         answers = AnswerLog::locationIn(QFileInfo(store).absolutePath());
     ReviewService review(answers, SystemClock::clock(), QTimeZone::systemTimeZone(), builtInBank);
     ReviewService::setForViews(&review);
+
+    // The accessibility settings, beside the store and written by its owner alone;
+    // reduced motion also follows the desktop's wish.
+    AccessibilitySettings accessibility(AccessibilitySettings::fileBeside(PreferencesStore::defaultFilePath()));
+    accessibility.setSaveGate([&singleInstance] { return singleInstance.mayWrite(); });
+    accessibility.load();
+    DesktopAppearance desktop;
+    desktop.feed(&accessibility);
+    AccessibilitySettings::setForViews(&accessibility);
 
     QQmlApplicationEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));

@@ -44,4 +44,27 @@ double ratio(const QColor &foreground, const QColor &background)
     return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
 }
 
+QColor shadeFor(const QColor &color, bool towardWhite, const std::function<bool(const QColor &)> &readable)
+{
+    const QColor end = towardWhite ? QColor(Qt::white) : QColor(Qt::black);
+    const QColor start = color.toRgb();
+    constexpr int steps = 64;
+    for (int step = 0; step <= steps; ++step) {
+        const double t = double(step) / steps;
+        const auto mix = [t](double a, double b) { return a + (b - a) * t; };
+        const QColor shade = QColor::fromRgbF(float(mix(start.redF(), end.redF())), float(mix(start.greenF(), end.greenF())),
+                                              float(mix(start.blueF(), end.blueF())));
+        if (readable(shade))
+            return shade;
+    }
+    return end;
+}
+
+QColor blackOrWhiteOn(const QColor &fill)
+{
+    const QColor black(Qt::black);
+    const QColor white(Qt::white);
+    return ratio(black, fill) >= ratio(white, fill) ? black : white;
+}
+
 } // namespace Contrast

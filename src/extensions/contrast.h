@@ -6,6 +6,8 @@
 
 #include <QColor>
 
+#include <functional>
+
 // Contrast of colours as WCAG 2.2 measures it (success criteria 1.4.3 and 1.4.11):
 // https://www.w3.org/TR/WCAG22/#dfn-contrast-ratio
 namespace Contrast {
@@ -23,5 +25,13 @@ inline constexpr double graphicsMinimum = 3.0;
 // From 1:1 to 21:1, the same in either order. A translucent foreground is first
 // laid over the background, as it is on screen.
 [[nodiscard]] double ratio(const QColor &foreground, const QColor &background);
+
+// The colour mixed toward black (or white, when `towardWhite`) in small steps
+// until `readable` accepts it: the nearest readable shade of a hue. Black or
+// white itself when no shade in between is accepted.
+[[nodiscard]] QColor shadeFor(const QColor &color, bool towardWhite, const std::function<bool(const QColor &)> &readable);
+
+// Black or white, whichever stands out more on `fill`.
+[[nodiscard]] QColor blackOrWhiteOn(const QColor &fill);
 
 } // namespace Contrast

@@ -66,7 +66,7 @@ AppDialog {
                 component Heading: Label {
                     width: parent ? parent.width : 0
                     topPadding: 4
-                    font.pixelSize: 14
+                    font.pixelSize: 14 * AccessibilitySettings.textScale
                     font.weight: Font.Medium
                     color: Material.accentColor
                     Accessible.role: Accessible.Heading

@@ -37,7 +37,7 @@ AppDialog {
         AppDialogButton {
             objectName: "confirmReviewClearButton"
             text: qsTr("Clear")
-            Material.foreground: PaletteColors.red
+            Material.foreground: WindowColors.wrong
             DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole
         }
     }

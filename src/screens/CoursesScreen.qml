@@ -26,6 +26,7 @@ Page {
     // The entrance waits while the screen is built out of sight during the splash.
     readonly property CoursesScreenState screenState: CoursesScreenState {
         entranceHeld: !root.visible
+        reduceMotion: AccessibilitySettings.reduceMotion
     }
 
     // Roboto Medium is first drawn here and in the home screen's drawer; the
@@ -55,8 +56,8 @@ Page {
             anchors.verticalCenter: parent.verticalCenter
             x: 16
             text: qsTr("Courses")
-            color: "white"
-            font.pixelSize: 20
+            color: WindowColors.textOnPrimary
+            font.pixelSize: 20 * AccessibilitySettings.textScale
             font.bold: true
         }
     }
@@ -81,7 +82,7 @@ Page {
             objectName: "availableSubjects"
             Layout.margins: 16
             text: qsTr("Available Subjects")
-            font.pixelSize: 24
+            font.pixelSize: 24 * AccessibilitySettings.textScale
             font.bold: true
         }
 
@@ -90,7 +91,8 @@ Page {
             objectName: "subjectGrid"
 
             readonly property real cardWidth: root.screenState.cardWidth(width, root.columns)
-            readonly property real cardHeight: root.screenState.cardHeight(cardWidth)
+            // At 3 : 2, or as tall as the card with the longest name needs (larger text).
+            readonly property real cardHeight: Math.max(root.screenState.cardHeight(cardWidth), tallestCard.implicitHeight)
             // Set by the keyboard, cleared by the mouse: the ring shows only while
             // the keys are in use.
             property bool keyboardInUse: false
@@ -122,6 +124,20 @@ Page {
             Keys.onReturnPressed: root.openSubject(currentIndex)
             Keys.onEnterPressed: root.openSubject(currentIndex)
             Keys.onSpacePressed: root.openSubject(currentIndex)
+
+            // Laid out (a hidden item is not), never seen.
+            SubjectCard {
+                id: tallestCard
+                x: -2 * width
+                opacity: 0
+                enabled: false
+                width: grid.cardWidth
+                name: root.screenState.subjects.reduce((a, b) => b.name.length > a.length ? b.name : a, "")
+                iconName: "school"
+                subjectColor: "black"
+                quizCount: root.screenState.subjects.length > 0 ? root.screenState.subjects[0].quizCount : ""
+                Accessible.ignored: true
+            }
 
             // The grid gives its current cell the focus, and the cell its card:
             // the card a screen reader announces is the one Enter opens.
@@ -169,7 +185,7 @@ Page {
         implicitHeight: 48
         radius: height / 2
         Material.background: root.primaryColor
-        Material.foreground: "#FFFFFF"
+        Material.foreground: WindowColors.textOnPrimary
         Material.elevation: 6
         // Tab reaches it; a click leaves the keys with the grid.
         focusPolicy: Qt.TabFocus
@@ -187,15 +203,15 @@ Page {
                 anchors.verticalCenter: parent.verticalCenter
                 font.family: "Material Icons"
                 font.pixelSize: 24
-                color: "#FFFFFF"
+                color: WindowColors.textOnPrimary
                 text: "quiz"
             }
             Label {
                 anchors.verticalCenter: parent.verticalCenter
                 text: qsTr("Start Random Quiz")
-                font.pixelSize: 14
+                font.pixelSize: 14 * AccessibilitySettings.textScale
                 font.weight: Font.Medium
-                color: "#FFFFFF"
+                color: WindowColors.textOnPrimary
             }
         }
 

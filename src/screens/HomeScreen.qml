@@ -56,6 +56,13 @@ Page {
         root.StackView.view.push(progressScreen)
     }
 
+    function openSettings() {
+        if (!root.onTop)
+            return
+        navigation.close()
+        root.StackView.view.push(settingsScreen)
+    }
+
     // The drawer makes way for the dialog: it opens once the drawer has closed
     // and given the keys back, and then has them until it closes.
     property Dialog dialogAfterDrawer: null
@@ -117,6 +124,11 @@ Page {
         ProgressScreen {}
     }
 
+    Component {
+        id: settingsScreen
+        SettingsScreen {}
+    }
+
     header: ToolBar {
         objectName: "topBar"
 
@@ -145,7 +157,7 @@ Page {
                 Layout.fillWidth: true
                 Layout.leftMargin: 8
                 text: "Velora"
-                font.pixelSize: 20
+                font.pixelSize: 20 * AccessibilitySettings.textScale
                 font.bold: true
                 elide: Text.ElideRight
                 Accessible.role: Accessible.StaticText
@@ -209,9 +221,10 @@ Page {
             Label {
                 Layout.fillWidth: true
                 text: item.text
-                font.pixelSize: 14
+                font.pixelSize: 14 * AccessibilitySettings.textScale
                 font.weight: Font.Medium
-                elide: Text.ElideRight
+                // Larger text takes another line; the item grows.
+                wrapMode: Text.Wrap
                 Accessible.ignored: true
             }
         }
@@ -250,8 +263,13 @@ Page {
         Overlay.modal: Rectangle {
             color: root.dimColor
             Behavior on opacity {
+                enabled: !AccessibilitySettings.reduceMotion
                 NumberAnimation { duration: 150 }
             }
+        }
+        readonly property StillTransitions still: StillTransitions {
+            target: navigation
+            names: ["enter", "exit"]
         }
         // A Drawer takes no Accessible properties; its popup item, which screen
         // readers see as the dialog, does.
@@ -310,15 +328,15 @@ Page {
                         text: "school"
                         font.family: "Material Icons"
                         font.pixelSize: 60
-                        color: "#FFFFFF"
+                        color: WindowColors.textOnPrimary
                         Accessible.ignored: true
                     }
                     Label {
                         anchors.horizontalCenter: parent.horizontalCenter
                         text: "Velora"
-                        font.pixelSize: 24
+                        font.pixelSize: 24 * AccessibilitySettings.textScale
                         font.bold: true
-                        color: "#FFFFFF"
+                        color: WindowColors.textOnPrimary
                     }
                 }
             }
@@ -352,6 +370,12 @@ Page {
                     iconName: ThemeService.isDarkMode ? "dark_mode" : "light_mode"
                     text: ThemeService.isDarkMode ? "Light Mode" : "Dark Mode"
                     onClicked: ThemeService.toggleTheme()
+                }
+                DrawerItem {
+                    objectName: "settingsItem"
+                    iconName: "settings"
+                    text: "Settings"
+                    onClicked: root.openSettings()
                 }
                 DrawerItem {
                     objectName: "shortcutsItem"

@@ -65,7 +65,7 @@ AppDialog {
             Layout.fillWidth: true
             visible: dialog.usable
             text: "Title"
-            font.pixelSize: 12
+            font.pixelSize: 12 * AccessibilitySettings.textScale
             opacity: 0.7
             Accessible.ignored: true
         }
@@ -92,7 +92,7 @@ AppDialog {
                   ? "A set with this title exists: replace it with this file, keep both, or choose another title."
                   : dialog.importer.titleProblem
             wrapMode: Text.Wrap
-            color: dialog.importer.titleOfASet ? dialog.Material.foreground : "#F44336"
+            color: dialog.importer.titleOfASet ? dialog.Material.foreground : WindowColors.wrong
             Accessible.role: Accessible.StaticText
             Accessible.name: text
         }
@@ -131,7 +131,7 @@ AppDialog {
                 width: problemList.width
                 text: modelData
                 wrapMode: Text.Wrap
-                font.pixelSize: 13
+                font.pixelSize: 13 * AccessibilitySettings.textScale
                 bottomPadding: 4
                 Accessible.role: Accessible.ListItem
                 Accessible.name: modelData
@@ -144,7 +144,7 @@ AppDialog {
             visible: text.length > 0
             text: dialog.importer.error ? "Could not be stored: " + dialog.importer.error : ""
             wrapMode: Text.Wrap
-            color: "#F44336"
+            color: WindowColors.wrong
             Accessible.role: Accessible.AlertMessage
             Accessible.name: text
         }

@@ -44,7 +44,7 @@ AppDialog {
             topPadding: 12
             bottomPadding: 4
             text: section
-            font.pixelSize: 14
+            font.pixelSize: 14 * AccessibilitySettings.textScale
             font.weight: Font.Medium
             color: Material.accentColor
             Accessible.role: Accessible.Heading

@@ -29,8 +29,8 @@ Page {
     readonly property NoticeQueue notices: (ApplicationWindow.window as Main)?.notices ?? null
     readonly property color barColor: WindowColors.surface
     readonly property color cardColor: WindowColors.card
-    readonly property color blue: PaletteColors.blue
-    readonly property color grey: PaletteColors.grey
+    readonly property color blue: WindowColors.figure
+    readonly property color grey: WindowColors.secondaryText
     property bool leaving: false
 
     function goBack() {
@@ -70,9 +70,9 @@ Page {
         }
         onCleared: {
             if (root.notices)
-                // Material's snackbar grey, lifted a step on the dark page so it stands out.
+                // Material's snackbar grey, lifted a step on the dark page so it stands out (Theme::notice).
                 root.notices.show("Progress data cleared successfully",
-                                  ThemeService.isDarkMode ? PaletteColors.darkGrey : PaletteColors.charcoal, 4000)
+                                  ThemeService.currentTheme.notice, 4000)
         }
     }
 
@@ -138,7 +138,7 @@ Page {
                 Layout.fillWidth: true
                 Layout.leftMargin: 8
                 text: "My Progress"
-                font.pixelSize: 20
+                font.pixelSize: 20 * AccessibilitySettings.textScale
                 font.weight: Font.Medium
                 elide: Text.ElideRight
                 Accessible.role: Accessible.StaticText
@@ -165,7 +165,16 @@ Page {
         id: page
         objectName: "progressPage"
 
-        readonly property real rowExtent: 80
+        // 80, or taller with larger text: the card's padding and gap, the subject and its line below.
+        readonly property real rowExtent: Math.max(80, Math.ceil(8 + 24 + subjectMetrics.height + 2 + subtitleMetrics.height))
+        FontMetrics {
+            id: subjectMetrics
+            font.pixelSize: 16 * AccessibilitySettings.textScale
+        }
+        FontMetrics {
+            id: subtitleMetrics
+            font.pixelSize: 12 * AccessibilitySettings.textScale
+        }
         readonly property real pull: Math.max(0, -verticalOvershoot)
         property bool refreshArmed: false
 
@@ -224,14 +233,14 @@ Page {
                         Label {
                             Layout.fillWidth: true
                             text: "Overall Progress"
-                            font.pixelSize: 18
+                            font.pixelSize: 18 * AccessibilitySettings.textScale
                             font.bold: true
                             elide: Text.ElideRight
                         }
                         Label {
                             objectName: "overallPercent"
                             text: progressState.overallPercentText
-                            font.pixelSize: 18
+                            font.pixelSize: 18 * AccessibilitySettings.textScale
                             font.bold: true
                             color: root.blue
                             Accessible.role: Accessible.StaticText
@@ -301,7 +310,7 @@ Page {
                 topPadding: 24
                 bottomPadding: 16
                 text: "Recent Activity"
-                font.pixelSize: 20
+                font.pixelSize: 20 * AccessibilitySettings.textScale
                 font.bold: true
                 Accessible.role: Accessible.Heading
                 Accessible.name: text
@@ -322,7 +331,7 @@ Page {
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.Wrap
                 text: "No quiz attempts yet. Complete some quizzes to see your progress!"
-                font.pixelSize: 16
+                font.pixelSize: 16 * AccessibilitySettings.textScale
                 color: root.grey
                 Accessible.role: Accessible.StaticText
                 Accessible.name: text
@@ -358,15 +367,17 @@ Page {
                     spacing: 16
 
                     Rectangle {
-                        Layout.preferredWidth: 44
-                        Layout.preferredHeight: 44
-                        radius: 22
+                        // Grows with larger text.
+                        Layout.preferredWidth: Math.max(44, percentLabel.implicitWidth + 12)
+                        Layout.preferredHeight: Layout.preferredWidth
+                        radius: width / 2
                         color: ColorExtension.withOpacity(root.blue, 0.1)
                         Label {
+                            id: percentLabel
                             objectName: "percent"
                             anchors.centerIn: parent
                             text: row.percentText
-                            font.pixelSize: row.percentText.length > 3 ? 12 : 14
+                            font.pixelSize: (row.percentText.length > 3 ? 12 : 14) * AccessibilitySettings.textScale
                             font.bold: true
                             color: root.blue
                         }
@@ -378,14 +389,14 @@ Page {
                             objectName: "subject"
                             Layout.fillWidth: true
                             text: row.subject
-                            font.pixelSize: 16
+                            font.pixelSize: 16 * AccessibilitySettings.textScale
                             elide: Text.ElideRight
                         }
                         Label {
                             objectName: "subtitle"
                             Layout.fillWidth: true
                             text: row.subtitle
-                            font.pixelSize: 12
+                            font.pixelSize: 12 * AccessibilitySettings.textScale
                             opacity: 0.7
                             elide: Text.ElideRight
                         }
@@ -393,7 +404,7 @@ Page {
                     Label {
                         objectName: "score"
                         text: row.scoreText
-                        font.pixelSize: 16
+                        font.pixelSize: 16 * AccessibilitySettings.textScale
                         font.bold: true
                     }
                 }
@@ -464,7 +475,7 @@ Page {
         function onHistoryCleared(removed: bool) {
             if (root.notices)
                 root.notices.show(removed ? qsTr("Review history cleared") : qsTr("The review history could not be removed completely"),
-                                  ThemeService.isDarkMode ? PaletteColors.darkGrey : PaletteColors.charcoal, 4000)
+                                  ThemeService.currentTheme.notice, 4000)
         }
     }
 
@@ -497,7 +508,7 @@ Page {
             AppDialogButton {
                 objectName: "confirmClearButton"
                 text: "Clear"
-                Material.foreground: PaletteColors.red
+                Material.foreground: WindowColors.wrong
                 DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole
             }
         }

@@ -14,8 +14,22 @@ Item {
     implicitHeight: 96
 
     BusyIndicator {
+        objectName: "busyIndicator"
         anchors.centerIn: parent
-        running: spinner.visible
-        Material.accent: PaletteColors.blue
+        visible: !AccessibilitySettings.reduceMotion
+        running: spinner.visible && visible
+        Material.accent: WindowColors.figure
+    }
+    // With reduced motion, a still hourglass instead.
+    Text {
+        objectName: "stillSpinner"
+        anchors.centerIn: parent
+        visible: AccessibilitySettings.reduceMotion
+        text: "hourglass_empty"
+        font.family: "Material Icons"
+        font.pixelSize: 48
+        color: WindowColors.figure
+        Accessible.role: Accessible.StaticText
+        Accessible.name: "Loading"
     }
 }

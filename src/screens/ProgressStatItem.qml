@@ -28,7 +28,7 @@ ColumnLayout {
         text: stat.iconName
         font.family: "Material Icons"
         font.pixelSize: 24
-        color: PaletteColors.blue
+        color: WindowColors.figure
         Accessible.ignored: true
     }
     Label {
@@ -36,14 +36,14 @@ ColumnLayout {
         Layout.fillWidth: true
         horizontalAlignment: Text.AlignHCenter
         text: stat.value
-        font.pixelSize: 16
+        font.pixelSize: 16 * AccessibilitySettings.textScale
         font.bold: true
     }
     Label {
         Layout.fillWidth: true
         horizontalAlignment: Text.AlignHCenter
         text: stat.label
-        font.pixelSize: 12
-        color: PaletteColors.grey
+        font.pixelSize: 12 * AccessibilitySettings.textScale
+        color: WindowColors.secondaryText
     }
 }

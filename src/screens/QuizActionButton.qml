@@ -33,13 +33,14 @@ AbstractButton {
                                    : kind === QuizScreenState.ActionKind.Finish ? "Finish"
                                    : "Next Question"
     readonly property string iconName: skips ? "skip_next" : retries ? "refresh" : "navigate_next"
-    readonly property color fillColor: skips ? PaletteColors.lightGrey : retries ? PaletteColors.orange : accent
-    readonly property color inkColor: skips ? "#8A000000" : "#FFFFFF"
+    readonly property color fillColor: skips ? WindowColors.skip : retries ? WindowColors.retry : accent
+    readonly property color inkColor: skips ? WindowColors.textOnSkip : ThemeService.inkOn(fillColor, ThemeService.currentTheme)
 
     text: label
     focusPolicy: Qt.NoFocus
     hoverEnabled: true
-    implicitHeight: 52
+    // Grows with larger text.
+    implicitHeight: Math.max(52, actionLabel.implicitHeight + 2 * padding)
     padding: 12
 
     contentItem: Item {
@@ -57,11 +58,12 @@ AbstractButton {
                 Accessible.ignored: true
             }
             Text {
+                id: actionLabel
                 objectName: "actionLabel"
                 anchors.verticalCenter: parent.verticalCenter
                 text: control.label
                 color: control.inkColor
-                font.pixelSize: 18
+                font.pixelSize: 18 * AccessibilitySettings.textScale
                 font.bold: true
                 Accessible.ignored: true
             }

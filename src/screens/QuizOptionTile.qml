@@ -46,7 +46,7 @@ AbstractButton {
             Layout.fillWidth: true
             text: control.option
             color: control.textColor
-            font.pixelSize: 16
+            font.pixelSize: 16 * AccessibilitySettings.textScale
             font.weight: Font.Medium
             wrapMode: Text.Wrap
             Accessible.ignored: true
@@ -63,7 +63,7 @@ AbstractButton {
                 anchors.centerIn: parent
                 visible: control.markedWrong
                 text: "close"
-                color: PaletteColors.red
+                color: control.textColor
                 font.family: "Material Icons"
                 font.pixelSize: 24
                 Accessible.ignored: true

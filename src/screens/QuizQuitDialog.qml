@@ -33,7 +33,7 @@ AppDialog {
         AppDialogButton {
             objectName: "quitButton"
             text: "Quit"
-            Material.foreground: PaletteColors.red
+            Material.foreground: WindowColors.wrong
             DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole
         }
     }

@@ -42,7 +42,7 @@ AppDialog {
         Label {
             objectName: "resultScore"
             text: dialog.scoreText
-            font.pixelSize: 24
+            font.pixelSize: 24 * AccessibilitySettings.textScale
             font.bold: true
             Accessible.role: Accessible.StaticText
             Accessible.name: text
@@ -50,8 +50,8 @@ AppDialog {
         Label {
             objectName: "resultPercent"
             text: dialog.percentText
-            font.pixelSize: 20
-            color: dialog.passed ? PaletteColors.green : PaletteColors.red
+            font.pixelSize: 20 * AccessibilitySettings.textScale
+            color: dialog.passed ? WindowColors.right : WindowColors.wrong
             Accessible.role: Accessible.StaticText
             Accessible.name: text
         }

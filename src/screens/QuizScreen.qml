@@ -28,7 +28,8 @@ Page {
     required property color color
 
     readonly property alias quiz: quizState
-    readonly property color accent: root.color
+    // The subject's colour, in high contrast its shade that stands out from the page.
+    readonly property color accent: ThemeService.subjectInk(root.color, ThemeService.currentTheme)
     // Set once the screen is on its way out, so that a second Escape or click
     // during the pop transition cannot act on the screen below.
     property bool leaving: false
@@ -92,6 +93,7 @@ Page {
         subject: root.subject
         review: ReviewService
         dueReview: root.dueReview
+        theme: ThemeService.currentTheme
     }
 
     // The action button's clicks: the second of a double click does nothing.
@@ -188,7 +190,7 @@ Page {
                 Layout.fillWidth: true
                 Layout.leftMargin: 8
                 text: root.subject + " Quiz"
-                font.pixelSize: 20
+                font.pixelSize: 20 * AccessibilitySettings.textScale
                 font.bold: quizState.hasQuestions
                 elide: Text.ElideRight
                 Accessible.role: Accessible.StaticText
@@ -229,7 +231,7 @@ Page {
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.Wrap
                 text: "No questions available for this subject."
-                font.pixelSize: 16
+                font.pixelSize: 16 * AccessibilitySettings.textScale
                 Accessible.role: Accessible.StaticText
                 Accessible.name: text
             }
@@ -239,7 +241,13 @@ Page {
     // The options take the height left above the action button, which sits at
     // the bottom at every size. A notice never covers the button: the window
     // keeps it out of this strip (the button and its margin).
-    readonly property real actionButtonHeight: 52
+    // 52, or taller with larger text (the label's line and the button's padding).
+    readonly property real actionButtonHeight: Math.max(52, Math.ceil(actionLabelMetrics.height) + 24)
+    FontMetrics {
+        id: actionLabelMetrics
+        font.pixelSize: 18 * AccessibilitySettings.textScale
+        font.bold: true
+    }
     NoticeQueue.clearance: quizState.hasQuestions ? 16 + actionButtonHeight : 0
 
     Loader {
@@ -253,6 +261,7 @@ Page {
                 spacing: 0
 
                 function showOption(index: int) {
+                    optionList.holdsTop = false
                     optionList.positionViewAtIndex(index, ListView.Contain)
                 }
 
@@ -267,7 +276,7 @@ Page {
                         anchors.left: parent.left
                         text: quizState.progressText
                         color: root.accent
-                        font.pixelSize: 16
+                        font.pixelSize: 16 * AccessibilitySettings.textScale
                         font.bold: true
                         Accessible.role: Accessible.StaticText
                         Accessible.name: text
@@ -278,7 +287,7 @@ Page {
                         anchors.right: parent.right
                         text: quizState.scoreText
                         color: root.accent
-                        font.pixelSize: 16
+                        font.pixelSize: 16 * AccessibilitySettings.textScale
                         font.bold: true
                         Accessible.role: Accessible.StaticText
                         Accessible.name: text
@@ -312,40 +321,46 @@ Page {
                     }
                 }
 
-                Label {
-                    objectName: "questionText"
-                    Layout.fillWidth: true
-                    Layout.topMargin: 24
-                    text: quizState.questionText
-                    font.pixelSize: 24
-                    font.bold: true
-                    wrapMode: Text.Wrap
-                    Accessible.role: Accessible.StaticText
-                    Accessible.name: text
-                }
-
-                // In a review, the subject the question comes from.
-                Label {
-                    objectName: "questionSubject"
-                    Layout.fillWidth: true
-                    Layout.topMargin: 4
-                    visible: quizState.isReview && quizState.questionSubject !== ""
-                    text: qsTr("From %1").arg(quizState.questionSubject)
-                    font.pixelSize: 14
-                    color: root.accent
-                    elide: Text.ElideRight
-                    Accessible.role: Accessible.StaticText
-                    Accessible.name: text
-                }
-
                 ListView {
                     id: optionList
                     objectName: "optionList"
                     Layout.fillWidth: true
                     Layout.fillHeight: true
-                    Layout.topMargin: 20
-                    // Room for the tiles' shadows inside the clip.
-                    topMargin: 4
+                    Layout.topMargin: 24
+                    // The question scrolls with its options, so that larger text
+                    // leaves the options room: at the top of the list, which each
+                    // new question starts at.
+                    header: Column {
+                        width: optionList.width - optionList.barRoom
+                        // The 20 units above the options and the tiles' shadow room.
+                        bottomPadding: 24
+
+                        Label {
+                            objectName: "questionText"
+                            width: parent.width
+                            text: quizState.questionText
+                            font.pixelSize: 24 * AccessibilitySettings.textScale
+                            font.bold: true
+                            wrapMode: Text.Wrap
+                            Accessible.role: Accessible.StaticText
+                            Accessible.name: text
+                        }
+
+                        // In a review, the subject the question comes from.
+                        Label {
+                            objectName: "questionSubject"
+                            width: parent.width
+                            topPadding: 4
+                            visible: quizState.isReview && quizState.questionSubject !== ""
+                            text: qsTr("From %1").arg(quizState.questionSubject)
+                            font.pixelSize: 14 * AccessibilitySettings.textScale
+                            color: root.accent
+                            elide: Text.ElideRight
+                            Accessible.role: Accessible.StaticText
+                            Accessible.name: text
+                        }
+                    }
+
                     bottomMargin: 8
                     spacing: 12
                     // All four tiles exist at all times, in view or not, so
@@ -359,7 +374,16 @@ Page {
                     model: quizState.options
                     // A new question starts at the top of its options, as new tiles did.
                     readonly property int question: quizState.currentQuestionIndex
-                    onQuestionChanged: positionViewAtBeginning()
+                    onQuestionChanged: {
+                        holdsTop = true
+                        positionViewAtBeginning()
+                    }
+                    // The question above the options takes its height only once laid
+                    // out, and the list would keep its first tile in place and show the
+                    // question cut; until the user moves it, it goes back to the top.
+                    property bool holdsTop: true
+                    onOriginYChanged: if (holdsTop) positionViewAtBeginning()
+                    onMovementStarted: holdsTop = false
 
                     // The tiles make way for a scroll bar that is shown.
                     readonly property real barRoom: ScrollBar.vertical && ScrollBar.vertical.policy === ScrollBar.AlwaysOn

@@ -16,7 +16,7 @@ ProgressCard {
     objectName: "reviewDueBanner"
 
     // The colour scheme's primary, as the courses screen's bar.
-    property color accent: PaletteColors.blue
+    property color accent: WindowColors.figure
     readonly property string text: ReviewService.dueText
 
     signal startReview()
@@ -42,7 +42,7 @@ ProgressCard {
             objectName: "dueText"
             Layout.fillWidth: true
             text: banner.text
-            font.pixelSize: 16
+            font.pixelSize: 16 * AccessibilitySettings.textScale
             font.weight: Font.Medium
             wrapMode: Text.Wrap
             Accessible.role: Accessible.StaticText

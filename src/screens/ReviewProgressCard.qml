@@ -19,7 +19,7 @@ ProgressCard {
     id: card
     objectName: "reviewCard"
 
-    property color accent: PaletteColors.blue
+    property color accent: WindowColors.figure
     readonly property bool hasFigures: figures.count > 0
 
     visible: hasFigures
@@ -40,7 +40,7 @@ ProgressCard {
         Label {
             Layout.fillWidth: true
             text: qsTr("What You Know")
-            font.pixelSize: 18
+            font.pixelSize: 18 * AccessibilitySettings.textScale
             font.bold: true
             Accessible.role: Accessible.Heading
             Accessible.name: text
@@ -48,7 +48,7 @@ ProgressCard {
         Label {
             Layout.fillWidth: true
             text: qsTr("Known: you recall it with a chance of 90% or more today. Due: to review today. New: never answered.")
-            font.pixelSize: 12
+            font.pixelSize: 12 * AccessibilitySettings.textScale
             opacity: 0.7
             wrapMode: Text.Wrap
             Accessible.role: Accessible.StaticText
@@ -73,13 +73,13 @@ ProgressCard {
                 Label {
                     Layout.fillWidth: true
                     text: subjectRow.subject
-                    font.pixelSize: 14
+                    font.pixelSize: 14 * AccessibilitySettings.textScale
                     elide: Text.ElideRight
                     Accessible.ignored: true
                 }
                 Label {
                     text: subjectRow.figuresText
-                    font.pixelSize: 14
+                    font.pixelSize: 14 * AccessibilitySettings.textScale
                     color: card.accent
                     Accessible.ignored: true
                 }
@@ -91,7 +91,7 @@ ProgressCard {
             Layout.topMargin: 8
             visible: missed.count > 0
             text: qsTr("Most Missed")
-            font.pixelSize: 18
+            font.pixelSize: 18 * AccessibilitySettings.textScale
             font.bold: true
             Accessible.role: Accessible.Heading
             Accessible.name: text
@@ -119,7 +119,7 @@ ProgressCard {
                 Label {
                     width: missedRow.width
                     text: missedRow.question
-                    font.pixelSize: 14
+                    font.pixelSize: 14 * AccessibilitySettings.textScale
                     wrapMode: Text.Wrap
                     maximumLineCount: 3
                     elide: Text.ElideRight
@@ -128,7 +128,7 @@ ProgressCard {
                 Label {
                     width: missedRow.width
                     text: missedRow.subject + " · " + missedRow.missesText
-                    font.pixelSize: 12
+                    font.pixelSize: 12 * AccessibilitySettings.textScale
                     opacity: 0.7
                     elide: Text.ElideRight
                     Accessible.ignored: true

@@ -36,7 +36,8 @@ Rectangle {
         id: column
         objectName: "splashContent"
         anchors.centerIn: parent
-        opacity: fadeAnimation.value
+        // Whole at once with reduced motion.
+        opacity: AccessibilitySettings.reduceMotion ? 1 : fadeAnimation.value
 
         AnimatedBook {
             anchors.horizontalCenter: parent.horizontalCenter
@@ -50,8 +51,8 @@ Rectangle {
             objectName: "splashTitle"
             anchors.horizontalCenter: parent.horizontalCenter
             text: "Brevia"
-            color: "#FFFFFF"
-            font.pixelSize: 40
+            color: ThemeService.currentTheme.onSchemePrimary
+            font.pixelSize: 40 * AccessibilitySettings.textScale
             font.weight: Font.Bold
             font.letterSpacing: 2
         }
@@ -63,8 +64,8 @@ Rectangle {
             objectName: "splashCredit"
             anchors.horizontalCenter: parent.horizontalCenter
             text: "Developed and Designed by Tamberlo"
-            color: "#CCFFFFFF"
-            font.pixelSize: 16
+            color: ThemeService.currentTheme.highContrast ? ThemeService.currentTheme.onSchemePrimary : "#CCFFFFFF"
+            font.pixelSize: 16 * AccessibilitySettings.textScale
             font.letterSpacing: 1
         }
     }
@@ -150,7 +151,7 @@ Rectangle {
     TimedFade {
         id: fadeAnimation
         duration: 2000
-        Component.onCompleted: start()
+        Component.onCompleted: if (!AccessibilitySettings.reduceMotion) start()
     }
 
     // On the monotonic clock too: slow frames delay neither the fade nor the hand-over.

@@ -17,6 +17,10 @@ AbstractButton {
     required property string name
     required property string iconName
     required property color subjectColor
+    // The colour the card is drawn in: the subject's, in high contrast its
+    // shade that stands out from the page.
+    readonly property color ink: ThemeService.subjectInk(subjectColor, ThemeService.currentTheme)
+    readonly property bool highContrast: ThemeService.currentTheme.highContrast
     required property string quizCount
     // The keyboard's current card; the grid keeps the focus itself.
     property bool focusRing: false
@@ -43,7 +47,7 @@ AbstractButton {
             Label {
                 anchors.verticalCenter: parent.verticalCenter
                 text: qsTr("Start")
-                font.pixelSize: 12
+                font.pixelSize: 12 * AccessibilitySettings.textScale
                 font.bold: true
                 color: chip.tint
                 Accessible.ignored: true
@@ -74,16 +78,16 @@ AbstractButton {
 
     background: Item {
         SoftShadow {
-            color: card.withOpacity(card.subjectColor, 0.1)
+            color: card.withOpacity(card.ink, 0.1)
             offsetY: 4
             blurRadius: 8
         }
         Rectangle {
             anchors.fill: parent
             radius: 16
-            color: card.withOpacity(card.subjectColor, 0.1)
+            color: card.withOpacity(card.ink, 0.1)
             border.width: 1
-            border.color: card.withOpacity(card.subjectColor, 0.3)
+            border.color: card.withOpacity(card.ink, 0.3)
         }
         Ripple {
             anchors.fill: parent
@@ -100,7 +104,7 @@ AbstractButton {
             radius: 19
             color: "transparent"
             border.width: 2
-            border.color: card.subjectColor
+            border.color: card.ink
             visible: card.focusRing
         }
     }
@@ -115,16 +119,19 @@ AbstractButton {
             Text {
                 font.family: "Material Icons"
                 font.pixelSize: 24
-                color: card.subjectColor
+                color: card.ink
                 text: card.iconName
                 Accessible.ignored: true
             }
             Label {
                 Layout.fillWidth: true
                 text: card.name
-                font.pixelSize: 14
+                font.pixelSize: 14 * AccessibilitySettings.textScale
                 font.bold: true
-                color: card.subjectColor
+                color: card.ink
+                // Larger text takes a second line rather than being cut short.
+                wrapMode: Text.Wrap
+                maximumLineCount: 3
                 elide: Text.ElideRight
                 Accessible.ignored: true
             }
@@ -134,8 +141,8 @@ AbstractButton {
 
         Label {
             text: card.quizCount
-            font.pixelSize: 12
-            color: card.withOpacity(card.subjectColor, 0.7)
+            font.pixelSize: 12 * AccessibilitySettings.textScale
+            color: card.withOpacity(card.ink, card.highContrast ? 1 : 0.7)
             Accessible.ignored: true
         }
 
@@ -144,8 +151,8 @@ AbstractButton {
         StartChip {
             objectName: "startChip"
             Layout.alignment: Qt.AlignRight
-            tint: card.subjectColor
-            color: card.withOpacity(card.subjectColor, 0.2)
+            tint: card.ink
+            color: card.withOpacity(card.ink, 0.2)
         }
     }
 }

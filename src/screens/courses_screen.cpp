@@ -112,8 +112,32 @@ void CoursesScreenState::setEntranceHeld(bool held)
         _startEntrance();
 }
 
+void CoursesScreenState::setReduceMotion(bool reduce)
+{
+    if (reduce == _reduceMotion)
+        return;
+    _reduceMotion = reduce;
+    Q_EMIT reduceMotionChanged();
+    if (reduce && _controller && _controller->state() == QAbstractAnimation::Running) {
+        _controller->stop();
+        _setEntranceProgress(1.0);
+    }
+}
+
+bool CoursesScreenState::entranceRunning() const
+{
+    return _controller && _controller->state() == QAbstractAnimation::Running;
+}
+
 void CoursesScreenState::_startEntrance()
 {
+    if (_reduceMotion) {
+        _setEntranceProgress(1.0);
+        return;
+    }
+    // Shown whole already (with reduced motion): nothing replays it.
+    if (_entranceProgress >= 1.0)
+        return;
     // Before completion there is no driver yet; after the start, nothing replays it.
     if (_controller && _controller->state() == QAbstractAnimation::Stopped && _controller->currentTime() == 0)
         _controller->start();

@@ -28,6 +28,9 @@ class CoursesScreenState : public QObject, public QQmlParserStatus
     // Keeps the entrance from starting, as while the screen is built out of
     // sight; has no effect once it has started.
     Q_PROPERTY(bool entranceHeld READ entranceHeld WRITE setEntranceHeld NOTIFY entranceHeldChanged)
+    // With reduced motion the cards are whole at once: the entrance ends (or
+    // never starts) at 1.
+    Q_PROPERTY(bool reduceMotion READ reduceMotion WRITE setReduceMotion NOTIFY reduceMotionChanged)
 
 public:
     static constexpr int entranceDurationMs = 800;
@@ -40,6 +43,10 @@ public:
     [[nodiscard]] double entranceProgress() const { return _entranceProgress; }
     [[nodiscard]] bool entranceHeld() const { return _entranceHeld; }
     void setEntranceHeld(bool held);
+    [[nodiscard]] bool reduceMotion() const { return _reduceMotion; }
+    void setReduceMotion(bool reduce);
+    // Whether the entrance's driver runs now.
+    [[nodiscard]] bool entranceRunning() const;
 
     // Grid geometry: 3 columns above 600 units of width, else 2; cards share the
     // width left after an inset of 16 on each side and gaps of 12, at 3 : 2.
@@ -65,6 +72,7 @@ public:
 Q_SIGNALS:
     void entranceProgressChanged();
     void entranceHeldChanged();
+    void reduceMotionChanged();
 
 private:
     void _setEntranceProgress(double progress);
@@ -73,4 +81,5 @@ private:
     QVariantAnimation *_controller = nullptr;
     double _entranceProgress = 0.0;
     bool _entranceHeld = false;
+    bool _reduceMotion = false;
 };

@@ -4,24 +4,18 @@
 
 #include "quiz_options_model.h"
 
-#include "palette.h"
 
-QuizOptionsModel::Colors QuizOptionsModel::colorsOf(Look look)
+QuizOptionsModel::Colors QuizOptionsModel::colorsOf(Look look, const Theme &theme)
 {
-    // Translucent tints of red and green: over the white base they read the
-    // same on the light and the dark page.
-    const QColor plainBorder = QColor::fromRgba(Palette::withAlpha(Palette::grey, 0x33));
-    const QColor plainText = QColor::fromRgba(0xDD000000);
     switch (look) {
     case Look::SelectedWrong:
-        return {QColor::fromRgba(Palette::withAlpha(Palette::red, 0x26)),
-                QColor::fromRgba(Palette::withAlpha(Palette::red, 0xCC)), QColor::fromRgba(Palette::red)};
+        return {theme.tileWrong, theme.tileWrongBorder, theme.onTileWrong};
     case Look::SelectedRight:
-        return {QColor::fromRgba(Palette::withAlpha(Palette::green, 0x26)), plainBorder, plainText};
+        return {theme.tileRight, theme.tileBorder, theme.onTile};
     case Look::Plain:
         break;
     }
-    return {QColor::fromRgba(Palette::white), plainBorder, plainText};
+    return {theme.tile, theme.tileBorder, theme.onTile};
 }
 
 QuizOptionsModel::QuizOptionsModel(QObject *parent)
@@ -57,6 +51,16 @@ void QuizOptionsModel::show(const QStringList &options, const QString &marked, L
     }
 }
 
+void QuizOptionsModel::setTheme(const Theme &theme)
+{
+    if (theme == _theme)
+        return;
+    _theme = theme;
+    if (!_options.isEmpty())
+        Q_EMIT dataChanged(index(0), index(int(_options.size()) - 1), {FillColorRole, BorderColorRole, TextColorRole});
+    Q_EMIT themeChanged();
+}
+
 QuizOptionsModel::Look QuizOptionsModel::lookAt(int row) const
 {
     if (row < 0 || row >= _options.size() || _marked.isNull() || _options.at(row) != _marked)
@@ -81,11 +85,11 @@ QVariant QuizOptionsModel::data(const QModelIndex &index, int role) const
     case LookRole:
         return int(look);
     case FillColorRole:
-        return colorsOf(look).fill;
+        return colorsOf(look, _theme).fill;
     case BorderColorRole:
-        return colorsOf(look).border;
+        return colorsOf(look, _theme).border;
     case TextColorRole:
-        return colorsOf(look).text;
+        return colorsOf(look, _theme).text;
     default:
         return {};
     }

@@ -9,6 +9,8 @@
 #include <QStringList>
 #include <QtQml/qqmlregistration.h>
 
+#include "theme_service.h"
+
 // The shown options of the current question as rows, each with its look: the
 // chosen option turns red or green, the others stay plain. Rows are updated in
 // place from one question to the next, so the view keeps its four tiles; they
@@ -18,6 +20,8 @@ class QuizOptionsModel : public QAbstractListModel
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("A quiz's options come from its QuizScreenState.")
+    // The theme the tiles' colours come from; the view binds the window's.
+    Q_PROPERTY(Theme theme READ theme WRITE setTheme NOTIFY themeChanged)
 
 public:
     // How an option tile looks and whether it responds.
@@ -33,14 +37,15 @@ public:
     };
     Q_ENUM(Role)
 
-    // The colours of a tile in each look, drawn over the tile's white base.
+    // The colours of a tile in each look, drawn over the tile's base
+    // (Theme::tile, white in every theme).
     struct Colors
     {
         QColor fill;
         QColor border;
         QColor text;
     };
-    [[nodiscard]] static Colors colorsOf(Look look);
+    [[nodiscard]] static Colors colorsOf(Look look, const Theme &theme = Theme::light());
 
     explicit QuizOptionsModel(QObject *parent = nullptr);
 
@@ -50,11 +55,18 @@ public:
 
     [[nodiscard]] Look lookAt(int row) const;
 
+    [[nodiscard]] Theme theme() const { return _theme; }
+    void setTheme(const Theme &theme);
+
     [[nodiscard]] int rowCount(const QModelIndex &parent = {}) const override;
     [[nodiscard]] QVariant data(const QModelIndex &index, int role) const override;
     [[nodiscard]] QHash<int, QByteArray> roleNames() const override;
 
+Q_SIGNALS:
+    void themeChanged();
+
 private:
+    Theme _theme = Theme::light();
     QStringList _options;
     QString _marked;
     Look _markedLook = Look::Plain;

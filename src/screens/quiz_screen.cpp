@@ -5,7 +5,6 @@
 #include "quiz_screen.h"
 
 #include "console.h"
-#include "palette.h"
 #include "progress_service.h"
 #include "quiz_service.h"
 #include "shuffle.h"
@@ -19,13 +18,6 @@
 
 using namespace std::chrono;
 
-namespace {
-
-const QColor green = QColor::fromRgba(Palette::green);
-const QColor red = QColor::fromRgba(Palette::red);
-
-} // namespace
-
 QuizScreenState::QuizScreenState(QObject *parent)
     : QObject(parent)
 {
@@ -33,6 +25,7 @@ QuizScreenState::QuizScreenState(QObject *parent)
     // answer changes only with the answer state).
     connect(this, &QuizScreenState::currentOptionsChanged, this, &QuizScreenState::_showOptions);
     connect(this, &QuizScreenState::answerStateChanged, this, &QuizScreenState::_showOptions);
+    connect(&_options, &QuizOptionsModel::themeChanged, this, &QuizScreenState::themeChanged);
 }
 
 void QuizScreenState::setSubject(const QString &subject)
@@ -293,9 +286,9 @@ void QuizScreenState::_checkAnswer(const QString &option)
     _notifyChangesSince(before);
     Q_EMIT answerChosen();
     if (right)
-        Q_EMIT answerNotice(QStringLiteral("Correct! Well done!"), green);
+        Q_EMIT answerNotice(QStringLiteral("Correct! Well done!"), theme().right);
     else
-        Q_EMIT answerNotice(QStringLiteral("Wrong answer! Try again."), red);
+        Q_EMIT answerNotice(QStringLiteral("Wrong answer! Try again."), theme().wrong);
 }
 
 void QuizScreenState::_showHint()

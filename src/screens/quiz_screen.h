@@ -38,6 +38,8 @@ class QuizScreenState : public QObject, public QQmlParserStatus
     Q_PROPERTY(QStringList currentOptions READ currentOptions NOTIFY currentOptionsChanged)
     // The same options as rows with their looks, for the option tiles.
     Q_PROPERTY(QuizOptionsModel *options READ options CONSTANT)
+    // The colours of the notices and the tiles; the view binds the window's theme.
+    Q_PROPERTY(Theme theme READ theme WRITE setTheme NOTIFY themeChanged)
     Q_PROPERTY(AnswerState answerState READ answerState NOTIFY answerStateChanged)
     Q_PROPERTY(QString selectedAnswer READ selectedAnswer NOTIFY answerStateChanged)
     Q_PROPERTY(bool optionsRespond READ optionsRespond NOTIFY answerStateChanged)
@@ -106,6 +108,8 @@ public:
     QString questionText() const;
     QStringList currentOptions() const { return _currentOptions; }
     QuizOptionsModel *options() { return &_options; }
+    Theme theme() const { return _options.theme(); }
+    void setTheme(const Theme &theme) { _options.setTheme(theme); }
     AnswerState answerState() const;
     QString selectedAnswer() const { return _selectedAnswer.value_or(QString()); }
     bool optionsRespond() const;
@@ -143,6 +147,7 @@ public:
     void componentComplete() override { open(); }
 
 Q_SIGNALS:
+    void themeChanged();
     void subjectChanged();
     void reviewChanged();
     void dueReviewChanged();

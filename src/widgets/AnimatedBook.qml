@@ -28,6 +28,8 @@ Item {
     AnimatedBookState {
         id: book
         size: root.size
+        // Still with reduced motion.
+        running: !AccessibilitySettings.reduceMotion
     }
 
     // 1: no fill of its own; only its shadow shows, sinking as the cover opens.

@@ -56,7 +56,7 @@ Dialog {
         padding: 24
         bottomPadding: 0
         font.bold: true
-        font.pixelSize: 16
+        font.pixelSize: 16 * AccessibilitySettings.textScale
         background: PaddedRectangle {
             radius: 2
             color: dialog.surfaceColor
@@ -68,7 +68,12 @@ Dialog {
     Overlay.modal: Rectangle {
         color: dialog.dimColor
         Behavior on opacity {
+            enabled: !AccessibilitySettings.reduceMotion
             NumberAnimation { duration: 150 }
         }
+    }
+    readonly property StillTransitions still: StillTransitions {
+        target: dialog
+        names: ["enter", "exit"]
     }
 }

@@ -48,7 +48,7 @@ AppDialog {
         AppDialogButton {
             objectName: "closeAnywayButton"
             text: qsTr("Close Anyway")
-            Material.foreground: PaletteColors.red
+            Material.foreground: WindowColors.wrong
             DialogButtonBox.buttonRole: DialogButtonBox.DestructiveRole
             onClicked: {
                 dialog.close()

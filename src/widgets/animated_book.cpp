@@ -145,7 +145,24 @@ void AnimatedBookState::componentComplete()
     _controller->setLoopCount(-1);
     connect(_controller, &QVariantAnimation::valueChanged, this,
             [this](const QVariant &value) { _setT(value.toDouble()); });
-    _controller->start();
+    if (_running)
+        _controller->start();
+}
+
+void AnimatedBookState::setRunning(bool running)
+{
+    if (running == _running)
+        return;
+    _running = running;
+    if (_controller) {
+        if (!running)
+            _controller->pause();
+        else if (_controller->state() == QAbstractAnimation::Paused)
+            _controller->resume();
+        else
+            _controller->start();
+    }
+    Q_EMIT runningChanged();
 }
 
 void AnimatedBookState::_setT(double t)

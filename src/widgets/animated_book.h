@@ -29,6 +29,8 @@ class AnimatedBookState : public QObject, public QQmlParserStatus
     Q_PROPERTY(QMatrix4x4 pageTransform READ pageTransform NOTIFY transformsChanged)
     // For a Matrix4x4 on the front cover item (0.8 S × 0.75 S), about the middle of its left edge.
     Q_PROPERTY(QMatrix4x4 coverTransform READ coverTransform NOTIFY transformsChanged)
+    // False holds the book still where it is (with reduced motion); true plays the loop on.
+    Q_PROPERTY(bool running READ running WRITE setRunning NOTIFY runningChanged)
 
 public:
     static constexpr int periodMs = 5000;
@@ -57,6 +59,9 @@ public:
     // stays 0: the scene graph would otherwise clip the turned layer by its depth.
     [[nodiscard]] static QMatrix4x4 perspectiveRotation(QPointF pivot, double degrees);
 
+    [[nodiscard]] bool running() const { return _running; }
+    void setRunning(bool running);
+
     // Stops the loop and holds it at t, so that a frame can be looked at.
     Q_INVOKABLE void holdAt(double t);
 
@@ -68,6 +73,7 @@ Q_SIGNALS:
     void sizeChanged();
     void tChanged();
     void transformsChanged();
+    void runningChanged();
 
 private:
     void _setT(double t);
@@ -75,4 +81,5 @@ private:
     QVariantAnimation *_controller = nullptr;
     double _size = 200.0;
     double _t = 0.0;
+    bool _running = true;
 };

@@ -53,12 +53,18 @@ TestCase {
         failOnWarning(/.?/)
     }
 
+    function cleanup() {
+        AccessibilitySettings.textSize = 100
+    }
+
     // Opens `subject` the way the courses screen does, over a home screen (and
     // `screensBelow` more), in a window of `size` if given, and waits until the
     // run's restore has run.
     // A run restored from an earlier test is started afresh unless `keepRestored`.
     function openQuiz(subject, keepRestored, screensBelow, size) {
-        const win = createTemporaryObject(windowComponent, testCase, size || {})
+        AccessibilitySettings.textSize = size && size.textSize ? size.textSize : 100
+        const win = createTemporaryObject(windowComponent, testCase,
+                                          size ? { width: size.width, height: size.height } : {})
         verify(win)
         const stack = findChild(win.contentItem, "screenStack")
         verify(stack)
@@ -283,7 +289,8 @@ TestCase {
             quiz.nextQuestion()
             compare(quiz.currentQuestionIndex, question + 1)
         }
-        compare(child(f, "optionList").contentY, -child(f, "optionList").topMargin)
+        // At the top: the question, which heads the list, in view.
+        compare(child(f, "optionList").contentY, child(f, "optionList").originY - child(f, "optionList").topMargin)
     }
 
     function test_progressLine() {
@@ -624,6 +631,8 @@ TestCase {
             { tag: "1024 x 720", width: 1024, height: 720 },
             { tag: "800 x 900", width: 800, height: 900 },
             { tag: "1600 x 1200", width: 1600, height: 1200 },
+            { tag: "480 x 560 at 200 % text", width: 480, height: 560, textSize: 200 },
+            { tag: "1024 x 720 at 200 % text", width: 1024, height: 720, textSize: 200 },
         ]
     }
 
@@ -750,13 +759,16 @@ TestCase {
     function test_keyChoiceScrollsTheOptionIntoView_data() {
         return [
             { tag: "4 from the top", from: "top", key: Qt.Key_4, index: 3 },
-            { tag: "1 from the end", from: "end", key: Qt.Key_1, index: 0 },
+            { tag: "4 from the top at 200 % text", from: "top", key: Qt.Key_4, index: 3, textSize: 200 },
+            // The question scrolls with the options, so up to 150 % the first
+            // option is in view even at the end of the list; at 200 % it is not.
+            { tag: "1 from the end at 200 % text", from: "end", key: Qt.Key_1, index: 0, textSize: 200 },
         ]
     }
 
     // In the smallest window a key choice brings the chosen tile into view.
     function test_keyChoiceScrollsTheOptionIntoView(data) {
-        const f = openQuiz("Economics", false, 0, { width: 480, height: 560 })
+        const f = openQuiz("Economics", false, 0, { width: 480, height: 560, textSize: data.textSize })
         goToTallestQuestion(f)
         const list = child(f, "optionList")
         const t = tile(f, data.index)

@@ -408,6 +408,60 @@ TestCase {
         }
     }
 
+    // The 200 ms passage works between all four themes: into and out of high
+    // contrast, and between its light and dark. Every sample lies between the
+    // two themes' colours and some strictly between.
+    function test_transitionBetweenAllFourThemes_data() {
+        return [
+            { tag: "light to high contrast light", dark: false, change: () => { AccessibilitySettings.highContrast = true } },
+            { tag: "dark to high contrast dark", dark: true, change: () => { AccessibilitySettings.highContrast = true } },
+            { tag: "high contrast light to high contrast dark", dark: false, contrast: true,
+              change: () => ThemeService.toggleTheme() },
+            { tag: "high contrast dark to dark", dark: true, contrast: true,
+              change: () => { AccessibilitySettings.highContrast = false } },
+        ]
+    }
+
+    function test_transitionBetweenAllFourThemes(data) {
+        setDark(data.dark)
+        AccessibilitySettings.highContrast = data.contrast === true
+        tryVerify(() => settled(), 3000)
+        const watched = ["primary", "background", "surface", "card", "figure"]
+        AnimationClock.install()
+        try {
+            const begin = watched.map(role => rgb(WindowColors[role]))
+            const samples = []
+            data.change()
+            const began = Date.now()
+            while (Date.now() - began < 1200) {
+                samples.push(watched.map(role => rgb(WindowColors[role])))
+                wait(5)
+            }
+            const end = watched.map(role => rgb(WindowColors[role]))
+            let passing = 0
+            for (let k = 0; k < watched.length; ++k) {
+                if (begin[k].join() === end[k].join())
+                    continue
+                let between = 0
+                for (const sample of samples) {
+                    for (let i = 0; i < 3; ++i) {
+                        verify(sample[k][i] >= Math.min(begin[k][i], end[k][i]) - 1
+                               && sample[k][i] <= Math.max(begin[k][i], end[k][i]) + 1,
+                               watched[k] + ": " + sample[k] + " outside " + begin[k] + " .. " + end[k])
+                    }
+                    if (sample[k].some((c, i) => Math.abs(c - begin[k][i]) > 4 && Math.abs(c - end[k][i]) > 4))
+                        ++between
+                }
+                verify(between > 0, watched[k] + " passes through values between the themes")
+                ++passing
+            }
+            verify(passing >= 2, "at least two colours differ between the themes")
+        } finally {
+            AnimationClock.uninstall()
+            AccessibilitySettings.highContrast = false
+        }
+    }
+
     // The window's own copies of the style's colours are the style's values in
     // each theme; only the dark dim is black, where the style's would lighten.
     function test_derivedColoursAreTheStyles() {

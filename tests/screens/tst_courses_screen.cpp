@@ -33,6 +33,8 @@ private slots:
     void driverStartsOnceAtCompletion();
     void driverEndsWithTheState();
     void heldEntranceStartsWhenLetGo();
+    void reducedMotionShowsTheCardsWhole_data();
+    void reducedMotionShowsTheCardsWhole();
 };
 
 void TestCoursesScreen::exposedEntriesCarryTheFourKeys()
@@ -182,6 +184,34 @@ void TestCoursesScreen::driverEndsWithTheState()
     QPointer<QAbstractAnimation> guard(driver);
     delete state;
     QVERIFY(guard.isNull());
+}
+
+void TestCoursesScreen::reducedMotionShowsTheCardsWhole_data()
+{
+    QTest::addColumn<bool>("duringTheEntrance"); // false: reduced before it starts
+    QTest::addRow("from the start") << false;
+    QTest::addRow("turned on during the entrance") << true;
+}
+
+void TestCoursesScreen::reducedMotionShowsTheCardsWhole()
+{
+    QFETCH(bool, duringTheEntrance);
+    CoursesScreenState state;
+    if (!duringTheEntrance)
+        state.setReduceMotion(true);
+    state.componentComplete();
+    if (duringTheEntrance) {
+        QVERIFY(state.entranceRunning());
+        state.setReduceMotion(true);
+    }
+    QCOMPARE(state.entranceProgress(), 1.0);
+    QVERIFY(!state.entranceRunning());
+    // Motion allowed again later, the entrance is not replayed.
+    state.setReduceMotion(false);
+    state.setEntranceHeld(true);
+    state.setEntranceHeld(false);
+    QVERIFY(!state.entranceRunning());
+    QCOMPARE(state.entranceProgress(), 1.0);
 }
 
 // The home screen is built out of sight while the splash shows: its entrance

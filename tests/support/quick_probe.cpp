@@ -4,10 +4,12 @@
 
 #include "quick_probe.h"
 
+#include <QAbstractAnimation>
 #include <QAccessible>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QQmlEngine>
+#include <QQuickItem>
 #include <QQuickWindow>
 
 namespace {
@@ -32,6 +34,76 @@ QVariantMap describe(QAccessibleInterface *iface)
 }
 
 } // namespace
+
+QStringList QuickProbe::moving(QObject *root) const
+{
+    QStringList found;
+    if (!root)
+        return found;
+    const auto name = [](const QObject *object) {
+        return object ? QStringLiteral("%1 '%2'").arg(QLatin1String(object->metaObject()->className()), object->objectName())
+                      : QStringLiteral("nothing");
+    };
+    QList<QObject *> objects = root->findChildren<QObject *>();
+    objects.prepend(root);
+    for (QObject *object : std::as_const(objects)) {
+        bool moves = false;
+        if (const auto *animation = qobject_cast<QAbstractAnimation *>(object))
+            moves = animation->state() == QAbstractAnimation::Running;
+        else if (object->inherits("QQuickBusyIndicator"))
+            moves = object->property("running").toBool() && object->property("visible").toBool();
+        else if (object->inherits("QQuickAbstractAnimation") || object->inherits("QQuickTransition")
+                 || object->inherits("TimedFade"))
+            moves = object->property("running").toBool();
+        else if (object->inherits("QQuickStackView"))
+            moves = object->property("busy").toBool();
+        else if (object->inherits("QQuickDrawer")) {
+            const double position = object->property("position").toDouble();
+            moves = position > 0 && position < 1;
+        }
+        if (moves)
+            found << QStringLiteral("%1 in %2").arg(name(object), name(object->parent()));
+    }
+    return found;
+}
+
+QStringList QuickProbe::cutTexts(QObject *object) const
+{
+    QStringList cut;
+    auto *root = qobject_cast<QQuickItem *>(object);
+    if (!root || !root->window())
+        return cut;
+    const qreal windowWidth = root->window()->width();
+    QList<QQuickItem *> items{root};
+    while (!items.isEmpty()) {
+        QQuickItem *item = items.takeLast();
+        if (!item->isVisible() || item->opacity() == 0)
+            continue;
+        items.append(item->childItems());
+        if (!item->inherits("QQuickText"))
+            continue;
+        const QString text = item->property("text").toString();
+        const QFont font = item->property("font").value<QFont>();
+        if (text.isEmpty() || font.family() == QLatin1String("Material Icons"))
+            continue;
+        QStringList why;
+        if (item->property("truncated").toBool())
+            why << QStringLiteral("truncated");
+        const bool wraps = item->property("wrapMode").toInt() != 0;
+        const qreal contentWidth = item->property("contentWidth").toReal();
+        const qreal contentHeight = item->property("contentHeight").toReal();
+        if (!wraps && contentWidth > item->width() + 1)
+            why << QStringLiteral("%1 wide in %2").arg(contentWidth).arg(item->width());
+        if (contentHeight > item->height() + 1 && item->height() > 0)
+            why << QStringLiteral("%1 tall in %2").arg(contentHeight).arg(item->height());
+        const QRectF box = item->mapRectToScene(QRectF(0, 0, std::min(contentWidth, item->width()), item->height()));
+        if (box.left() < -1 || box.right() > windowWidth + 1)
+            why << QStringLiteral("from x %1 to %2 in a window of %3").arg(box.left()).arg(box.right()).arg(windowWidth);
+        if (!why.isEmpty())
+            cut << QStringLiteral("'%1' (%2)").arg(text.left(40), why.join(QStringLiteral(", ")));
+    }
+    return cut;
+}
 
 void QuickProbe::registerType()
 {

@@ -9,6 +9,7 @@
 #include <QObject>
 #include <QVariantMap>
 
+class QQuickItem;
 class QQuickWindow;
 
 // What Qt Quick Tests cannot reach from QML: held keys, which repeat, and the
@@ -39,6 +40,16 @@ public:
     // reads the grab.
     Q_INVOKABLE qreal grabWindow(QQuickWindow *window);
     Q_INVOKABLE QColor pixel(int x, int y) const { return _grab.pixelColor(x, y); }
+
+    // What moves under `root` (a window or an item) now: every running
+    // animation, transition or animation driver, a busy StackView and a drawer
+    // between closed and open, each as "Class 'objectName' in Parent 'name'".
+    Q_INVOKABLE QStringList moving(QObject *root) const;
+
+    // Every shown text under `root` (icons aside) that is cut short: elided
+    // or stopped at its last line, wider or taller than its own box without
+    // wrapping, or reaching out of the window's width. Each as "'text' (why)".
+    Q_INVOKABLE QStringList cutTexts(QObject *root) const;
 
 private:
     QImage _grab;

@@ -28,6 +28,7 @@ private slots:
 
     void loopStartsAtCompletionAndRepeats();
     void holdStopsTheLoop();
+    void stillWhileNotRunning();
     void driverEndsWithTheState();
 };
 
@@ -213,6 +214,29 @@ void TestAnimatedBook::holdStopsTheLoop()
     QTest::qWait(100);
     QCOMPARE(spy.count(), changes);
     QCOMPARE(state.t(), 0.5);
+}
+
+void TestAnimatedBook::stillWhileNotRunning()
+{
+    // Not running from the start (reduced motion): the book never moves.
+    AnimatedBookState still;
+    still.setRunning(false);
+    still.componentComplete();
+    QSignalSpy stillSpy(&still, &AnimatedBookState::tChanged);
+    QTest::qWait(100);
+    QCOMPARE(stillSpy.count(), 0);
+    QCOMPARE(still.t(), 0.0);
+
+    // Stopped on its way, it stays where it was, and goes on from there.
+    AnimatedBookState state;
+    state.componentComplete();
+    QTRY_VERIFY(state.t() > 0.0);
+    state.setRunning(false);
+    const double t = state.t();
+    QTest::qWait(100);
+    QCOMPARE(state.t(), t);
+    state.setRunning(true);
+    QTRY_VERIFY(state.t() > t);
 }
 
 void TestAnimatedBook::driverEndsWithTheState()

@@ -4,6 +4,8 @@
 
 #include "desktop_appearance.h"
 
+#include "accessibility_settings.h"
+
 #include <QDBusArgument>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
@@ -82,4 +84,11 @@ void DesktopAppearance::_take(const QVariant &value)
         return;
     _reducedMotion = reduced;
     Q_EMIT reducedMotionChanged();
+}
+
+void DesktopAppearance::feed(AccessibilitySettings *settings)
+{
+    settings->setDesktopReducedMotion(_reducedMotion);
+    connect(this, &DesktopAppearance::reducedMotionChanged, settings,
+            [this, settings] { settings->setDesktopReducedMotion(_reducedMotion); });
 }

@@ -15,6 +15,8 @@
 // reduced. Without a portal, or before it has answered, nothing is asked. The
 // answer arrives on the event loop and follows the desktop's later changes.
 // https://flatpak.github.io/xdg-desktop-portal/docs/doc-org.freedesktop.portal.Settings.html
+class AccessibilitySettings;
+
 class DesktopAppearance : public QObject
 {
     Q_OBJECT
@@ -25,6 +27,10 @@ public:
     DesktopAppearance(const QDBusConnection &bus, QObject *parent = nullptr);
 
     bool reducedMotion() const { return _reducedMotion; }
+
+    // Turns reduced motion on in `settings` while the desktop asks for it, from
+    // now on and as the desktop changes its mind, while both live.
+    void feed(AccessibilitySettings *settings);
 
 Q_SIGNALS:
     void reducedMotionChanged();

@@ -2,6 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "accessibility_settings.h"
 #include "desktop_appearance.h"
 
 #include <QDBusConnection>
@@ -50,6 +51,7 @@ private slots:
     void followsThePortalsAnswer();
     void withoutPortalNothingIsAsked();
     void followsLaterChanges();
+    void turnsReducedMotionOnInTheSettings();
     void cleanup();
 
 private:
@@ -170,6 +172,23 @@ void TestDesktopAppearance::followsLaterChanges()
     QVERIFY(signal(0));
     QVERIFY(changed.wait());
     QCOMPARE(appearance.reducedMotion(), false);
+}
+
+void TestDesktopAppearance::turnsReducedMotionOnInTheSettings()
+{
+    FakePortal portal;
+    portal.reducedMotion = 1u;
+    QVERIFY(_offerPortal(portal).isConnected());
+    DesktopAppearance appearance(_connect(QStringLiteral("app")));
+    AccessibilitySettings settings{QString()};
+    appearance.feed(&settings);
+    QVERIFY(!settings.reduceMotion());
+    QSignalSpy changed(&settings, &AccessibilitySettings::reduceMotionChanged);
+    QVERIFY(changed.wait());
+    QVERIFY(settings.reduceMotion());
+    QVERIFY(settings.desktopReducedMotion());
+    // The user's own setting stays off: the desktop alone turned it on.
+    QVERIFY(!settings.reduceMotionSetting());
 }
 
 QTEST_GUILESS_MAIN(TestDesktopAppearance)
