@@ -47,6 +47,12 @@ Page {
         root.openQuiz(entry.name, entry.color)
     }
 
+    // The imported sets, under the subjects; the section shows only when there is one.
+    QuestionSetListModel {
+        id: setList
+        store: QuestionSets.store
+    }
+
     // The grid's own bar, in the primary blue of both themes, so it reads as the
     // section below the home screen's bar.
     header: ToolBar {
@@ -113,9 +119,46 @@ Page {
             boundsBehavior: Flickable.StopAtBounds
             ScrollBar.vertical: AppScrollBar {}
 
+            // The grid of imported sets below the subjects (in the footer), and
+            // whether it has the keys.
+            readonly property GridView setGrid: footerItem ? (footerItem as SetSection).setGrid : null
+            readonly property bool setsHaveKeys: setGrid !== null && setGrid.activeFocus
+
+            // Brings an item of the grid's content (a set card) into view.
+            function showItem(item: Item) {
+                const top = item.mapToItem(contentItem, 0, 0).y
+                if (top - topMargin < contentY)
+                    contentY = top - topMargin
+                else if (top + item.height + 16 > contentY + height)
+                    contentY = top + item.height + 16 - height
+            }
+
+            // Down from the last row of subjects goes to the sets, to the same column.
+            function enterSets() {
+                setGrid.currentIndex = Math.min(currentIndex % root.columns, setGrid.count - 1)
+                setGrid.forceActiveFocus()
+                showItem(setGrid.currentItem)
+            }
+            // Up from the first row of sets comes back to the last row of subjects.
+            function leaveSets() {
+                const lastRow = Math.floor((count - 1) / root.columns) * root.columns
+                currentIndex = Math.min(lastRow + setGrid.currentIndex % root.columns, count - 1)
+                currentItem.forceActiveFocus()
+                positionViewAtIndex(currentIndex, GridView.Contain)
+            }
+
+            footer: setList.count > 0 ? setSection : null
+
             Keys.onPressed: event => {
                 keyboardInUse = true
                 event.accepted = false
+            }
+            Keys.onDownPressed: event => {
+                keyboardInUse = true
+                if (!setsHaveKeys && setGrid !== null && currentIndex + root.columns >= count)
+                    enterSets()
+                else
+                    event.accepted = false
             }
             Keys.onReturnPressed: root.openSubject(currentIndex)
             Keys.onEnterPressed: root.openSubject(currentIndex)
@@ -140,7 +183,7 @@ Page {
                     iconName: cell.modelData.icon
                     subjectColor: cell.modelData.color
                     quizCount: cell.modelData.quizCount
-                    focusRing: grid.activeFocus && grid.keyboardInUse && cell.GridView.isCurrentItem
+                    focusRing: grid.activeFocus && !grid.setsHaveKeys && grid.keyboardInUse && cell.GridView.isCurrentItem
                     // Grows about its centre in the entrance animation.
                     scale: root.screenState.entranceScale(cell.index, grid.count, root.screenState.entranceProgress)
                     onClicked: {
@@ -151,6 +194,106 @@ Page {
                 }
             }
         }
+    }
+
+    // "Your Question Sets": a heading and the sets' cards, in the subjects'
+    // style and size, scrolling with the subjects.
+    component SetSection: FocusScope {
+        id: section
+
+        readonly property alias setGrid: sets
+
+        width: grid.width - grid.leftMargin
+        // Room below the last row for the random button, which floats over it.
+        height: heading.height + sets.height + 16 + 72
+
+        // Arrows the sets' grid does not take (at its edges) stop here: the
+        // subjects' grid would otherwise move its own current card unseen.
+        Keys.onPressed: event => {
+            if (event.key === Qt.Key_Left || event.key === Qt.Key_Right || event.key === Qt.Key_Down)
+                event.accepted = true
+        }
+
+        Label {
+            id: heading
+            y: 16
+            height: implicitHeight + 16
+            text: qsTr("Your Question Sets")
+            font.pixelSize: 24
+            font.bold: true
+        }
+
+        GridView {
+            id: sets
+            objectName: "setGrid"
+            y: heading.y + heading.height + 16
+            width: parent.width
+            height: contentHeight
+            interactive: false
+            keyNavigationEnabled: true
+            cellWidth: grid.cellWidth
+            cellHeight: grid.cellHeight
+            model: setList
+            Accessible.role: Accessible.List
+            Accessible.name: qsTr("Your Question Sets")
+
+            function openSet(index: int) {
+                const cell = itemAtIndex(index)
+                if (cell)
+                    root.openQuiz(cell.title, cell.color)
+            }
+
+            onCurrentIndexChanged: if (activeFocus && currentItem) grid.showItem(currentItem)
+            Keys.onUpPressed: event => {
+                grid.keyboardInUse = true
+                if (currentIndex < root.columns)
+                    grid.leaveSets()
+                else
+                    event.accepted = false
+            }
+            Keys.onPressed: event => {
+                grid.keyboardInUse = true
+                event.accepted = false
+            }
+            Keys.onReturnPressed: openSet(currentIndex)
+            Keys.onEnterPressed: openSet(currentIndex)
+            Keys.onSpacePressed: openSet(currentIndex)
+
+            delegate: FocusScope {
+                id: setCell
+
+                required property int index
+                required property string title
+                required property string quizCount
+                required property string icon
+                required property color color
+
+                width: sets.cellWidth
+                height: sets.cellHeight
+
+                SubjectCard {
+                    focus: true
+                    width: grid.cardWidth
+                    height: grid.cardHeight
+                    name: setCell.title
+                    iconName: setCell.icon
+                    subjectColor: setCell.color
+                    quizCount: setCell.quizCount
+                    focusRing: sets.activeFocus && grid.keyboardInUse && setCell.GridView.isCurrentItem
+                    scale: root.screenState.entranceScale(setCell.index, sets.count, root.screenState.entranceProgress)
+                    onClicked: {
+                        grid.keyboardInUse = false
+                        sets.currentIndex = setCell.index
+                        sets.openSet(setCell.index)
+                    }
+                }
+            }
+        }
+    }
+
+    Component {
+        id: setSection
+        SetSection {}
     }
 
     RoundButton {

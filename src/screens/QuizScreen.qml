@@ -91,6 +91,7 @@ Page {
         id: quizState
         subject: root.subject
         review: ReviewService
+        questionSets: QuestionSets
         dueReview: root.dueReview
     }
 
@@ -132,7 +133,9 @@ Page {
         case Qt.Key_1:
         case Qt.Key_2:
         case Qt.Key_3:
-        case Qt.Key_4: {
+        case Qt.Key_4:
+        case Qt.Key_5:
+        case Qt.Key_6: {
             const index = event.key - Qt.Key_1
             if (index < quizState.currentOptions.length) {
                 root.choose(quizState.currentOptions[index])
@@ -360,6 +363,33 @@ Page {
                     // A new question starts at the top of its options, as new tiles did.
                     readonly property int question: quizState.currentQuestionIndex
                     onQuestionChanged: positionViewAtBeginning()
+
+                    // The explanation, under the options once the question is
+                    // answered right or its answer shown; it scrolls with them,
+                    // so the action button stays in view at every size.
+                    footer: Label {
+                        id: explanation
+                        objectName: "explanation"
+                        x: 4
+                        width: optionList.width - 8 - optionList.barRoom
+                        topPadding: quizState.explanation !== "" ? 16 : 0
+                        visible: text !== ""
+                        text: shownExplanation
+                        font.pixelSize: 15
+                        wrapMode: Text.Wrap
+                        // After the notice: a screen reader hears the answer's
+                        // verdict first, then why (the notice is shown first,
+                        // this a turn of the event loop later).
+                        property string shownExplanation
+                        readonly property string wanted: quizState.explanation
+                        onWantedChanged: Qt.callLater(() => {
+                            explanation.shownExplanation = explanation.wanted
+                            if (explanation.wanted !== "")
+                                optionList.positionViewAtEnd()
+                        })
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: text !== "" ? qsTr("Explanation: %1").arg(text) : ""
+                    }
 
                     // The tiles make way for a scroll bar that is shown.
                     readonly property real barRoom: ScrollBar.vertical && ScrollBar.vertical.policy === ScrollBar.AlwaysOn

@@ -12,6 +12,8 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace {
 
 QStringList builtInNames()
@@ -43,18 +45,39 @@ void QuestionSets::openFiles(const QStringList &paths)
     Q_EMIT filesOpened();
 }
 
+void QuestionSets::openUrls(const QList<QUrl> &urls)
+{
+    QStringList paths;
+    for (const QUrl &url : urls) {
+        if (url.isLocalFile())
+            paths << url.toLocalFile();
+    }
+    openFiles(paths);
+}
+
+bool QuestionSets::bringsFiles(const QList<QUrl> &urls)
+{
+    return std::any_of(urls.cbegin(), urls.cend(), [](const QUrl &url) { return url.isLocalFile(); });
+}
+
 QStringList QuestionSets::takeFiles()
 {
     return std::exchange(_files, {});
 }
 
+bool QuestionSets::hasSet(const QString &title) const
+{
+    // Titles are told apart without regard to case; a quiz names its set exactly.
+    const QuestionSetStore::Entry *entry = _store.find(title);
+    return entry && entry->set.title == title;
+}
+
 QList<QuizQuestion> QuestionSets::questionsOf(const QString &title) const
 {
     QList<QuizQuestion> questions;
-    const QuestionSetStore::Entry *entry = _store.find(title);
-    // Titles are told apart without regard to case; a quiz names its set exactly.
-    if (!entry || entry->set.title != title)
+    if (!hasSet(title))
         return questions;
+    const QuestionSetStore::Entry *entry = _store.find(title);
     questions.reserve(entry->set.questions.size());
     for (const SetQuestion &question : entry->set.questions)
         questions.append(toQuizQuestion(question));

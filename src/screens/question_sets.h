@@ -35,9 +35,16 @@ public:
 
     // Files to import, from outside the window: kept until taken, and told.
     void openFiles(const QStringList &paths);
+    // The same for files dropped on the window or chosen in a file dialog:
+    // local files are kept, other addresses (a web page's link) ignored.
+    Q_INVOKABLE void openUrls(const QList<QUrl> &urls);
+    // Whether a drag brings a local file, so that the window takes the drop.
+    Q_INVOKABLE static bool bringsFiles(const QList<QUrl> &urls);
     // The files handed in so far, once: a window that opens later takes them.
     Q_INVOKABLE QStringList takeFiles();
 
+    // Whether a set has exactly this title (a quiz names its set exactly).
+    [[nodiscard]] bool hasSet(const QString &title) const;
     // The questions of a set, as a quiz plays them; empty for no set of that title.
     [[nodiscard]] QList<QuizQuestion> questionsOf(const QString &title) const;
 

@@ -20,6 +20,8 @@ const QList<Shortcut> &all()
         {QStringLiteral("Drawer"), QStringLiteral("Escape"),
          QStringLiteral("close it; the keys go back to the subject cards")},
         {QStringLiteral("Quiz"), QStringLiteral("1–4"), QStringLiteral("choose the shown options, top to bottom")},
+        {QStringLiteral("Quiz"), QStringLiteral("5, 6"),
+         QStringLiteral("choose the fifth or sixth option, in an imported set's question that has them")},
         {QStringLiteral("Quiz"), QStringLiteral("Enter or Space"),
          QStringLiteral("the button under the options (Skip, Next, Finish, Try Again)")},
         {QStringLiteral("Quiz"), QStringLiteral("H"), QStringLiteral("show the answer")},

@@ -101,6 +101,18 @@ void TestQuestionSets::filesWaitForTheWindow()
     QCOMPARE(opened.count(), 2);
     QCOMPARE(sets.takeFiles(), (QStringList{"/tmp/a.gift", "/tmp/b.csv", "/tmp/c.aiken"}));
     QCOMPARE(sets.takeFiles(), QStringList());
+
+    // A drop or a file dialog gives addresses: only local files are taken.
+    const QList<QUrl> dropped{QUrl("https://example.org/quiz.gift"), QUrl::fromLocalFile("/tmp/d e.gift"),
+                              QUrl("file:///tmp/f.csv")};
+    QVERIFY(QuestionSets::bringsFiles(dropped));
+    QVERIFY(!QuestionSets::bringsFiles({QUrl("https://example.org/quiz.gift"), QUrl("data:text/plain,x")}));
+    QVERIFY(!QuestionSets::bringsFiles({}));
+    sets.openUrls(dropped);
+    QCOMPARE(opened.count(), 3);
+    QCOMPARE(sets.takeFiles(), (QStringList{"/tmp/d e.gift", "/tmp/f.csv"}));
+    sets.openUrls({QUrl("https://example.org/quiz.gift")});
+    QCOMPARE(opened.count(), 3);
 }
 
 void TestQuestionSets::exportsSetsAndSubjects_data()
