@@ -2,14 +2,17 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-pragma ComponentBehavior: Bound
-
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Brevia
 
+// Not "ComponentBehavior: Bound": on Qt 6.4 the grid's footer of a bound file
+// fails with "Component is not ready" once the screen is built from another
+// file's Component (as the home screen builds it), as the drawer's header does
+// in HomeScreen.qml.
+//
 // The grid of subjects from which every quiz starts. A card, or the random button,
 // asks for a quiz through openQuiz; the window's root pushes the quiz screen.
 Page {
@@ -121,7 +124,7 @@ Page {
 
             // The grid of imported sets below the subjects (in the footer), and
             // whether it has the keys.
-            readonly property GridView setGrid: footerItem ? (footerItem as SetSection).setGrid : null
+            readonly property GridView setGrid: footerItem ? footerItem.setGrid : null
             readonly property bool setsHaveKeys: setGrid !== null && setGrid.activeFocus
 
             // Brings an item of the grid's content (a set card) into view.
