@@ -25,6 +25,7 @@ Page {
 
     readonly property alias drawer: navigation
     readonly property alias courses: coursesScreen
+    readonly property alias importFileDialog: importFileDialog
 
     readonly property color barColor: WindowColors.surface
     readonly property color primary: WindowColors.primary
