@@ -50,6 +50,21 @@ Page {
         root.openQuiz(entry.name, entry.color)
     }
 
+    // A card's menu: export, and for a set rename and remove. The Menu key or
+    // Shift+F10 opens it for the card with the keys; a right click or a press
+    // and hold for any card, and a set's card has a button for it.
+    function isMenuKey(event): bool {
+        return event.key === Qt.Key_Menu || (event.key === Qt.Key_F10 && (event.modifiers & Qt.ShiftModifier))
+    }
+    function openMenu(card: Item, setId: string, byKeys: bool) {
+        cardActions.openFor(card.name, setId, card, byKeys)
+    }
+    readonly property alias cardActions: cardActions
+    CardActions {
+        id: cardActions
+        onDone: root.takeKeys()
+    }
+
     // The imported sets, under the subjects; the section shows only when there is one.
     QuestionSetListModel {
         id: setList
@@ -154,6 +169,11 @@ Page {
 
             Keys.onPressed: event => {
                 keyboardInUse = true
+                if (root.isMenuKey(event) && currentItem) {
+                    root.openMenu(currentItem.children[0], "", true)
+                    event.accepted = true
+                    return
+                }
                 event.accepted = false
             }
             Keys.onDownPressed: event => {
@@ -187,6 +207,7 @@ Page {
                     subjectColor: cell.modelData.color
                     quizCount: cell.modelData.quizCount
                     focusRing: grid.activeFocus && !grid.setsHaveKeys && grid.keyboardInUse && cell.GridView.isCurrentItem
+                    onMenuRequested: root.openMenu(this, "", false)
                     // Grows about its centre in the entrance animation.
                     scale: root.screenState.entranceScale(cell.index, grid.count, root.screenState.entranceProgress)
                     onClicked: {
@@ -256,6 +277,11 @@ Page {
             }
             Keys.onPressed: event => {
                 grid.keyboardInUse = true
+                if (root.isMenuKey(event) && currentItem) {
+                    root.openMenu(currentItem.children[0], currentItem.setId, true)
+                    event.accepted = true
+                    return
+                }
                 event.accepted = false
             }
             Keys.onReturnPressed: openSet(currentIndex)
@@ -266,6 +292,7 @@ Page {
                 id: setCell
 
                 required property int index
+                required property string setId
                 required property string title
                 required property string quizCount
                 required property string icon
@@ -283,6 +310,8 @@ Page {
                     subjectColor: setCell.color
                     quizCount: setCell.quizCount
                     focusRing: sets.activeFocus && grid.keyboardInUse && setCell.GridView.isCurrentItem
+                    hasMenu: true
+                    onMenuRequested: root.openMenu(this, setCell.setId, false)
                     scale: root.screenState.entranceScale(setCell.index, sets.count, root.screenState.entranceProgress)
                     onClicked: {
                         grid.keyboardInUse = false

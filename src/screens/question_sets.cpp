@@ -10,7 +10,9 @@
 #include "question_sets/set_export.h"
 #include "question_sets/set_runs.h"
 
+#include <QDir>
 #include <QFileInfo>
+#include <QStandardPaths>
 
 #include <algorithm>
 
@@ -102,6 +104,36 @@ QString QuestionSets::removeSet(const QString &id)
     if (error.isEmpty())
         SetRuns::dropRunOf(title);
     return error;
+}
+
+QString QuestionSets::renameProblem(const QString &id, const QString &title) const
+{
+    return _store.titleProblem(title.trimmed(), id);
+}
+
+QString QuestionSets::exportFileName(const QString &title, const QString &suffix)
+{
+    QString name = title.trimmed();
+    // Refused or awkward in file names on the common file systems.
+    static const QString refused = QStringLiteral("/\\:*?\"<>|");
+    for (QChar &c : name) {
+        if (refused.contains(c) || c.unicode() < 0x20)
+            c = QLatin1Char('-');
+    }
+    // A leading dot would hide the file.
+    while (name.startsWith(QLatin1Char('.')))
+        name.remove(0, 1);
+    if (name.isEmpty())
+        name = QStringLiteral("questions");
+    return name + QLatin1Char('.') + suffix;
+}
+
+QUrl QuestionSets::suggestedExportFile(const QString &title, const QString &suffix)
+{
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+        folder = QDir::homePath();
+    return QUrl::fromLocalFile(QDir(folder).filePath(exportFileName(title, suffix)));
 }
 
 QString QuestionSets::exportSet(const QString &title, const QUrl &file) const

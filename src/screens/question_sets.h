@@ -52,9 +52,19 @@ public:
     // unfinished quiz follows a renamed set and is dropped with a removed one.
     Q_INVOKABLE QString renameSet(const QString &id, const QString &title);
     Q_INVOKABLE QString removeSet(const QString &id);
+    // Why the set `id` may not be renamed to `title` ("the title … is taken by
+    // a built-in subject"), or an empty text.
+    Q_INVOKABLE QString renameProblem(const QString &id, const QString &title) const;
     // Writes a set, or a built-in subject, of this title as GIFT or CSV (by
     // the file's suffix: ".csv" is CSV, any other GIFT).
     Q_INVOKABLE QString exportSet(const QString &title, const QUrl &file) const;
+    // The file name an export suggests: the title with the characters file
+    // systems refuse replaced, and the format's suffix ("gift" or "csv"):
+    // "Physics: Waves" as CSV is "Physics- Waves.csv".
+    Q_INVOKABLE static QString exportFileName(const QString &title, const QString &suffix);
+    // Where the save dialog of an export starts: that name in the user's
+    // documents folder (or home folder).
+    Q_INVOKABLE static QUrl suggestedExportFile(const QString &title, const QString &suffix);
 
 Q_SIGNALS:
     // Files came to be imported; takeFiles() has them.

@@ -11,6 +11,8 @@ const QList<Shortcut> &all()
     static const QList<Shortcut> shortcuts = {
         {QStringLiteral("Courses"), QStringLiteral("arrows, Enter or Space"),
          QStringLiteral("move over the subject cards, open one")},
+        {QStringLiteral("Courses"), QStringLiteral("Menu or Shift+F10"),
+         QStringLiteral("the card's menu: export its questions; rename or remove an imported set")},
         {QStringLiteral("Courses"), QStringLiteral("Tab, then Enter or Space"),
          QStringLiteral("go to \"Start Random Quiz\", press it")},
         {QStringLiteral("Courses"), QStringLiteral("Tab to the menu button, then Enter or Space"),

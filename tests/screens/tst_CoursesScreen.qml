@@ -321,4 +321,125 @@ TestCase {
         verify(grid.currentItem.children[0].activeFocus)
         verify(findChild(grid.currentItem.children[0], "focusRing").visible)
     }
+
+    function menuItem(screen, name) {
+        const menu = screen.cardActions.menu
+        for (let i = 0; i < menu.count; ++i) {
+            if (menu.itemAt(i).objectName === name)
+                return menu.itemAt(i)
+        }
+        fail("no menu item " + name)
+    }
+
+    function shownMenuItems(screen) {
+        const menu = screen.cardActions.menu
+        const names = []
+        for (let i = 0; i < menu.count; ++i) {
+            if (menu.itemAt(i).visible)
+                names.push(menu.itemAt(i).text)
+        }
+        return names
+    }
+
+    // A card's menu: a subject's exports its questions; a set's also renames
+    // and removes it. The Menu key (or Shift+F10) opens it for the card with
+    // the keys, with its first item ready for Enter.
+    function test_cardMenus_data() {
+        return [
+            { tag: "a subject by the Menu key", set: false, key: Qt.Key_Menu, modifiers: Qt.NoModifier,
+              items: ["Export as GIFT\u2026", "Export as CSV\u2026"] },
+            { tag: "a set by Shift+F10", set: true, key: Qt.Key_F10, modifiers: Qt.ShiftModifier,
+              items: ["Rename\u2026", "Export as GIFT\u2026", "Export as CSV\u2026", "Remove\u2026"] },
+        ]
+    }
+
+    function test_cardMenus(data) {
+        importSamples([sampleGift])
+        const screen = createScreen(800)
+        const grid = findChild(screen, "subjectGrid")
+        grid.forceActiveFocus()
+        if (data.set) {
+            for (let i = 0; i < 5; ++i)
+                keyClick(Qt.Key_Down)
+            verify(grid.setsHaveKeys)
+        }
+        keyClick(data.key, data.modifiers)
+        const menu = screen.cardActions.menu
+        tryVerify(() => menu.opened)
+        compare(shownMenuItems(screen), data.items)
+        compare(menu.itemAt(menu.currentIndex).text, data.items[0])
+        compare(screen.cardActions.title, data.set ? "The Solar System" : "Mathematics")
+
+        // Export: the save dialog suggests the title as the file's name.
+        keyClick(Qt.Key_Down)
+        if (data.set)
+            keyClick(Qt.Key_Down)  // past Rename… to Export as CSV…
+        keyClick(Qt.Key_Return)
+        const exporter = screen.cardActions.exportDialog
+        tryVerify(() => exporter.visible)
+        compare(exporter.fileMode, 2)  // FileDialog.SaveFile
+        const suggested = decodeURIComponent(String(exporter.selectedFile))
+        verify(suggested.endsWith(data.set ? "/The Solar System.csv" : "/Mathematics.csv"), suggested)
+        compare(exporter.nameFilters, ["CSV files (*.csv)"])
+        exporter.reject()
+        tryVerify(() => !exporter.visible)
+        tryVerify(() => data.set ? grid.setsHaveKeys : grid.currentItem.children[0].activeFocus,
+                  2000, "the keys are back on the card")
+    }
+
+    // Rename asks for a free title; Remove asks first, and the card goes.
+    function test_renameAndRemoveASet() {
+        importSamples([sampleGift])
+        const screen = createScreen(800)
+        const grid = findChild(screen, "subjectGrid")
+        const target = setCard(screen, 0)
+        grid.showItem(target)
+        const button = findChild(target, "cardMenuButton")
+        verify(button.visible)
+        compare(button.Accessible.name, "More for The Solar System")
+        mouseClick(button)
+        const menu = screen.cardActions.menu
+        tryVerify(() => menu.opened)
+        mouseClick(menuItem(screen, "renameItem"))
+        const rename = findChild(screen.cardActions, "renameDialog")
+        tryVerify(() => rename.opened)
+        const field = findChild(rename.contentItem, "renameTitle")
+        tryVerify(() => field.activeFocus)
+        compare(field.text, "The Solar System")
+        field.text = "physics"
+        const problem = findChild(rename.contentItem, "renameProblem")
+        verify(problem.visible)
+        verify(problem.text.includes("built-in subject"), problem.text)
+        verify(!findChild(rename.footer, "renameButton").enabled)
+        keyClick(Qt.Key_Return)
+        verify(rename.opened, "a taken title is not taken")
+        field.text = "Our Planets"
+        verify(!problem.visible)
+        keyClick(Qt.Key_Return)
+        tryVerify(() => !rename.visible)
+        compare(setList.data(setList.index(0, 0), Qt.UserRole + 2), "Our Planets")
+        tryCompare(setCard(screen, 0), "name", "Our Planets")
+
+        // Remove, after its question.
+        const card = setCard(screen, 0)
+        grid.showItem(card)
+        mouseClick(card, card.width / 2, card.height / 2, Qt.RightButton)
+        tryVerify(() => menu.opened)
+        compare(openSpy.count, 0, "a right click opens the menu, not the quiz")
+        mouseClick(menuItem(screen, "removeItem"))
+        const remove = findChild(screen.cardActions, "removeDialog")
+        tryVerify(() => remove.opened)
+        compare(remove.title, "Remove \u201COur Planets\u201D?")
+        verify(findChild(remove.contentItem, "removeMessage").text.includes("Finished attempts stay in the record."))
+        mouseClick(findChild(remove.footer, "removeCancelButton"))
+        tryVerify(() => !remove.visible)
+        compare(setList.count, 1)
+        card.menuRequested()
+        tryVerify(() => menu.opened)
+        mouseClick(menuItem(screen, "removeItem"))
+        tryVerify(() => remove.opened)
+        mouseClick(findChild(remove.footer, "removeButton"))
+        tryCompare(setList, "count", 0)
+        tryCompare(grid, "footerItem", null)
+    }
 }

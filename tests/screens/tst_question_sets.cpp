@@ -36,6 +36,9 @@ private slots:
     void filesWaitForTheWindow();
     void exportsSetsAndSubjects_data();
     void exportsSetsAndSubjects();
+    void exportFileName_data();
+    void exportFileName();
+    void renameProblemKeepsTitlesApart();
 };
 
 void TestQuestionSets::init()
@@ -147,6 +150,43 @@ void TestQuestionSets::exportsSetsAndSubjects()
     QCOMPARE(result.set.questions.size(), questions);
     QCOMPARE(result.format, fileName.endsWith("csv", Qt::CaseInsensitive) ? QuestionFile::Format::Csv
                                                                            : QuestionFile::Format::Gift);
+}
+
+void TestQuestionSets::exportFileName_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("suffix");
+    QTest::addColumn<QString>("name");
+    QTest::addRow("plain") << "The Solar System" << "gift" << "The Solar System.gift";
+    QTest::addRow("a subject") << "Political Science" << "csv" << "Political Science.csv";
+    QTest::addRow("slash and colon") << "Physics: Waves/Optics" << "csv" << "Physics- Waves-Optics.csv";
+    QTest::addRow("Windows' refused") << "a*b?c\"d<e>f|g\\h" << "gift" << "a-b-c-d-e-f-g-h.gift";
+    QTest::addRow("leading dots") << "..hidden" << "gift" << "hidden.gift";
+    QTest::addRow("blank") << "  " << "csv" << "questions.csv";
+    QTest::addRow("a control character") << QString("tab\there") << "gift" << "tab-here.gift";
+}
+
+void TestQuestionSets::exportFileName()
+{
+    QFETCH(QString, title);
+    QFETCH(QString, suffix);
+    QFETCH(QString, name);
+    QCOMPARE(QuestionSets::exportFileName(title, suffix), name);
+}
+
+void TestQuestionSets::renameProblemKeepsTitlesApart()
+{
+    QuestionSets sets;
+    QString id;
+    QCOMPARE(sets.store()->add(planets(), &id), QString());
+    QuestionSet other = planets();
+    other.title = "Moons";
+    QCOMPARE(sets.store()->add(other), QString());
+    QCOMPARE(sets.renameProblem(id, "Worlds"), QString());
+    QCOMPARE(sets.renameProblem(id, "PLANETS"), QString()); // its own title in other case
+    QVERIFY(sets.renameProblem(id, "moons").contains("Moons"));
+    QVERIFY(sets.renameProblem(id, "Physics").contains("built-in subject"));
+    QVERIFY(!sets.renameProblem(id, "   ").isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestQuestionSets)
