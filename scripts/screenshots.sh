@@ -8,7 +8,11 @@
 # application: the home screen in the light theme, a quiz in the dark theme and
 # the progress screen, each at the window's 1024 x 720, on a virtual display
 # and with a private data folder seeded for the shot.
-# Usage: scripts/screenshots.sh [APP]   (default: ./build/src/brevia, built if missing)
+# The imported sets' pictures follow: the courses screen with sets, the import
+# dialog with questions not taken, and a question with its explanation, in both
+# themes at 1024 x 720 and 480 x 560.
+# Usage: scripts/screenshots.sh [APP [SCENE...]]   (default: ./build/src/brevia,
+# built if missing; SCENE: sets, import or explanation, to take only those again)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -20,7 +24,7 @@ if [ -z "${BREVIA_SCREENSHOTS_INNER:-}" ]; then
     export BREVIA_APP
     BREVIA_APP=$(realpath "$app")
     export BREVIA_SCREENSHOTS_INNER=1
-    exec xvfb-run -a -s "-screen 0 1024x720x24" dbus-run-session -- bash "$0"
+    exec xvfb-run -a -s "-screen 0 1024x720x24" dbus-run-session -- bash "$0" "$@"
 fi
 
 work=$(mktemp -d)
@@ -39,4 +43,4 @@ done
 
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1
 mkdir -p data/screenshots
-BREVIA_SCREENSHOTS_WORK=$work /usr/bin/python3 scripts/screenshots.py data/screenshots
+BREVIA_SCREENSHOTS_WORK=$work /usr/bin/python3 scripts/screenshots.py data/screenshots "${@:2}"

@@ -367,28 +367,45 @@ Page {
                     // The explanation, under the options once the question is
                     // answered right or its answer shown; it scrolls with them,
                     // so the action button stays in view at every size.
-                    footer: Label {
-                        id: explanation
-                        objectName: "explanation"
+                    footer: Item {
                         x: 4
                         width: optionList.width - 8 - optionList.barRoom
-                        topPadding: quizState.explanation !== "" ? 16 : 0
-                        visible: text !== ""
-                        text: shownExplanation
-                        font.pixelSize: 15
-                        wrapMode: Text.Wrap
-                        // After the notice: a screen reader hears the answer's
-                        // verdict first, then why (the notice is shown first,
-                        // this a turn of the event loop later).
-                        property string shownExplanation
-                        readonly property string wanted: quizState.explanation
-                        onWantedChanged: Qt.callLater(() => {
-                            explanation.shownExplanation = explanation.wanted
-                            if (explanation.wanted !== "")
-                                optionList.positionViewAtEnd()
-                        })
-                        Accessible.role: Accessible.StaticText
-                        Accessible.name: text !== "" ? qsTr("Explanation: %1").arg(text) : ""
+                        height: explanation.visible ? explanation.height + 12 : 0
+
+                        Label {
+                            id: explanation
+                            objectName: "explanation"
+                            y: 12
+                            width: parent.width
+                            visible: text !== ""
+                            text: shownExplanation
+                            padding: 12
+                            leftPadding: 16
+                            font.pixelSize: 15
+                            wrapMode: Text.Wrap
+                            background: Rectangle {
+                                radius: 8
+                                color: ColorExtension.withOpacity(root.accent, 0.1)
+                                Rectangle {
+                                    width: 4
+                                    height: parent.height
+                                    radius: 2
+                                    color: root.accent
+                                }
+                            }
+                            // After the notice: a screen reader hears the answer's
+                            // verdict first, then why (the notice is shown first,
+                            // this a turn of the event loop later).
+                            property string shownExplanation
+                            readonly property string wanted: quizState.explanation
+                            onWantedChanged: Qt.callLater(() => {
+                                explanation.shownExplanation = explanation.wanted
+                                if (explanation.wanted !== "")
+                                    optionList.positionViewAtEnd()
+                            })
+                            Accessible.role: Accessible.StaticText
+                            Accessible.name: text !== "" ? qsTr("Explanation: %1").arg(text) : ""
+                        }
                     }
 
                     // The tiles make way for a scroll bar that is shown.
