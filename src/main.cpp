@@ -84,10 +84,8 @@ int main(int argc, char *argv[])
         QList<SubjectQuestions> bank;
         for (const CatalogueEntry &subject : SubjectCatalogue::builtIn())
             bank.append({subject.name, subject.questions()});
-        if (importedSets) {
-            for (const QuestionSetStore::Entry &entry : importedSets->store()->sets())
-                bank.append({entry.set.title, importedSets->questionsOf(entry.set.title)});
-        }
+        if (importedSets)
+            bank += importedSets->reviewSources();
         return bank;
     };
     std::optional<AnswerLog::Location> answers;

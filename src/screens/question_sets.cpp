@@ -86,6 +86,15 @@ QList<QuizQuestion> QuestionSets::questionsOf(const QString &title) const
     return questions;
 }
 
+QList<SubjectQuestions> QuestionSets::reviewSources() const
+{
+    QList<SubjectQuestions> sources;
+    sources.reserve(_store.sets().size());
+    for (const QuestionSetStore::Entry &entry : _store.sets())
+        sources.append({entry.set.title, questionsOf(entry.set.title)});
+    return sources;
+}
+
 QString QuestionSets::renameSet(const QString &id, const QString &title)
 {
     const QuestionSetStore::Entry *entry = _store.findById(id);

@@ -6,6 +6,7 @@
 
 #include "question_sets/set_store.h"
 #include "quiz_question.h"
+#include "review/question_lookup.h"
 
 #include <QList>
 #include <QObject>
@@ -47,6 +48,9 @@ public:
     [[nodiscard]] bool hasSet(const QString &title) const;
     // The questions of a set, as a quiz plays them; empty for no set of that title.
     [[nodiscard]] QList<QuizQuestion> questionsOf(const QString &title) const;
+    // Every set's questions under its title, in the store's order, for the
+    // review to find the questions it schedules.
+    [[nodiscard]] QList<SubjectQuestions> reviewSources() const;
 
     // Each returns an empty text, or why nothing was changed. A saved
     // unfinished quiz follows a renamed set and is dropped with a removed one.

@@ -70,6 +70,18 @@ void TestQuestionSets::aSetPlaysByItsExactTitle()
     QCOMPARE(questions, (QList<QuizQuestion>{{"Which planet is red?", {"Mars", "Venus"}, "Mars", "Iron oxide."}}));
     QVERIFY(sets.questionsOf("planets").isEmpty());
     QVERIFY(sets.questionsOf("Physics").isEmpty());
+    QVERIFY(sets.hasSet("Planets"));
+    QVERIFY(!sets.hasSet("planets"));
+
+    // The review finds the sets' questions under their titles.
+    QuestionSet moons{"Moons", {{"Which moon is the largest?", {"Ganymede", "Titan"}, "Ganymede", {}}}};
+    QCOMPARE(sets.store()->add(moons), QString());
+    const QList<SubjectQuestions> sources = sets.reviewSources();
+    QCOMPARE(sources.size(), 2);
+    QCOMPARE(sources.at(0).subject, "Moons");
+    QCOMPARE(sources.at(0).questions, QList<QuizQuestion>{toQuizQuestion(moons.questions.first())});
+    QCOMPARE(sources.at(1).subject, "Planets");
+    QCOMPARE(sources.at(1).questions, questions);
 }
 
 void TestQuestionSets::renameAndRemoveTakeTheSavedQuizAlong()
