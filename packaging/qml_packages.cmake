@@ -57,6 +57,12 @@ function(brevia_qml_packages out scanner source_dir qt_qml_dir)
         message(FATAL_ERROR "A QML module belongs to no Debian package: ${errors}")
     endif()
     string(REGEX REPLACE ":[^\n]*\n" ";" packages "${owners}")
+    # QML that a module loads at run time, out of the scanner's sight: the file
+    # dialog drawn by Qt Quick itself (where the desktop offers none of its own)
+    # lists folders with Qt.labs.folderlistmodel.
+    if("qml6-module-qtquick-dialogs" IN_LIST packages)
+        list(APPEND packages qml6-module-qt-labs-folderlistmodel)
+    endif()
     list(REMOVE_DUPLICATES packages)
     list(SORT packages)
     set(${out} ${packages} PARENT_SCOPE)

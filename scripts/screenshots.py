@@ -28,9 +28,9 @@ SAVED_RUN = {"subject": "Physics", "currentQuestionIndex": 7, "score": 5, "timeS
 class Brevia(App):
     """The application, whose output is shown when it fails to come up."""
 
-    def __init__(self):
+    def __init__(self, args=()):
         try:
-            super().__init__()
+            super().__init__(args=args)
         except Failure:
             print(self.close())
             raise
@@ -41,7 +41,7 @@ def attempts():
                        separators=(",", ":")) for s, sc, t, ts, sp in ATTEMPTS]
 
 
-def start(name, entries, settings=None):
+def start(name, entries, args=(), settings=None):
     data = os.path.join(os.environ["BREVIA_SCREENSHOTS_WORK"], name)
     store = os.path.join(data, "Brevia", "Brevia")
     os.makedirs(store)
@@ -52,23 +52,34 @@ def start(name, entries, settings=None):
             json.dump(settings, f)
     os.environ["XDG_DATA_HOME"] = data
     try:
-        app = Brevia()
+        app = Brevia(args)
     except Failure:
         # On a busy machine the first registration on the bus is sometimes lost.
-        app = Brevia()
+        app = Brevia(args)
     # The splash screen hands over to the home screen after three seconds.
     app.find("Open navigation menu", "push button", timeout=30)
     return app
 
 
+def window_id():
+    return subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Brevia$"],
+                          capture_output=True, text=True, check=True).stdout.split()[0]
+
+
+def resize(size):
+    """Gives the window another size, such as the smallest, 480 x 560."""
+    width, height = size
+    subprocess.run(["xdotool", "windowsize", window_id(), str(width), str(height)], check=True)
+    time.sleep(1)
+
+
 def shoot(app, path, size=(1024, 720)):
-    window = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Brevia$"],
-                            capture_output=True, text=True, check=True).stdout.split()[0]
+    window = window_id()
     if size != (1024, 720):
         subprocess.run(["xdotool", "windowsize", window, str(size[0]), str(size[1])], check=True)
     # The pointer rests on the empty middle of the top bar, where nothing shows
     # a hover or a tooltip.
-    subprocess.run(["xdotool", "mousemove", "--window", window, "600", "28"], check=True)
+    subprocess.run(["xdotool", "mousemove", "--window", window, str(size[0] // 2 + 88), "28"], check=True)
     # Let transitions, the grid's entrance, the theme's fade and any tooltip settle.
     time.sleep(2.5)
     geometry = subprocess.run(["xdotool", "getwindowgeometry", window], capture_output=True, text=True).stdout
@@ -117,20 +128,20 @@ LOOKS = {
     "text200-light": (False, {"text_size": 200}),
     "text200-dark": (True, {"text_size": 200}),
 }
-SIZES = [(1024, 720), (480, 560)]
+LOOK_SIZES = [(1024, 720), (480, 560)]
 
 
 def accessibility(folder):
-    """Every screen in every look of LOOKS at every size of SIZES, into folder."""
+    """Every screen in every look of LOOKS at every size of LOOK_SIZES, into folder."""
     os.makedirs(folder, exist_ok=True)
     for look, (dark, settings) in LOOKS.items():
-        for width, height in SIZES:
+        for width, height in LOOK_SIZES:
             size = (width, height)
             tag = f"{look}-{width}x{height}"
             entries = {"is_dark_mode": dark, "quiz_attempts": attempts(),
                        "current_quiz_state": json.dumps(SAVED_RUN, separators=(",", ":"))}
 
-            app = start(f"home-{tag}", entries, settings)
+            app = start(f"home-{tag}", entries, settings=settings)
             try:
                 app.find("Physics", "push button")
                 shoot(app, os.path.join(folder, f"home-{tag}.png"), size)
@@ -143,7 +154,7 @@ def accessibility(folder):
             finally:
                 app.close()
 
-            app = start(f"quiz-{tag}", entries, settings)
+            app = start(f"quiz-{tag}", entries, settings=settings)
             try:
                 app.press("Physics")
                 app.wait_until(lambda: not app.exists("Mathematics", "push button"), "the quiz screen to cover the grid")
@@ -152,7 +163,7 @@ def accessibility(folder):
             finally:
                 app.close()
 
-            app = start(f"progress-{tag}", entries, settings)
+            app = start(f"progress-{tag}", entries, settings=settings)
             try:
                 app.press("Open navigation menu")
                 app.press("Progress", role="list item")
@@ -163,14 +174,106 @@ def accessibility(folder):
                 app.close()
 
 
+# The imported sets' pictures, in both themes and at the window's first and
+# smallest sizes.
+SAMPLES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data", "samples")
+SIZES = {"1024": (1024, 720), "480": (480, 560)}
+THEMES = {"light": False, "dark": True}
+# A teacher's file with questions Brevia cannot take, each reported by line.
+FAULTY_GIFT = """$CATEGORY: Planets, draft
+
+::1:: Which planet is the largest? {=Jupiter ~Saturn ~Neptune}
+
+::2:: Which planets have rings? {=Saturn =Jupiter ~Mars}
+
+::3:: How many moons has Mars? {#2}
+
+::4:: Which planet spins on its side? {=Uranus ~Venus ~Earth}
+
+::5:: Match the planet to its colour. {=Mars -> red =Neptune -> blue}
+
+::6:: Which planet is the hottest? {=Venus ~Mercury ~Venus}
+"""
+
+
+def import_sample(app, file_name):
+    app.wait_until(lambda: app.find_all(f"File: {file_name}", prefix=True), f"the import dialog for {file_name}", 60)
+    app.press("Import")
+    app.wait_until(lambda: not app.find_all(f"File: {file_name}", prefix=True), f"{file_name} to be imported")
+
+
+def sets_shot(folder, theme, size_name):
+    name = f"sets-{theme}-{size_name}"
+    app = start(name, {"is_dark_mode": THEMES[theme], "quiz_attempts": attempts()},
+                [os.path.join(SAMPLES, "solar-system.gift"), os.path.join(SAMPLES, "chemical-elements.csv")])
+    try:
+        import_sample(app, "solar-system.gift")
+        import_sample(app, "chemical-elements.csv")
+        resize(SIZES[size_name])
+        # Scrolled to the end of the grid, where the sets are.
+        window = window_id()
+        subprocess.run(["xdotool", "mousemove", "--window", window, "100", "300"], check=True)
+        subprocess.run(["xdotool", "click", "--repeat", "40", "--delay", "20", "5"], check=True)
+        time.sleep(3)  # the notice of the import goes
+        shoot(app, os.path.join(folder, name + ".png"), SIZES[size_name])
+    finally:
+        app.close()
+
+
+def import_shot(folder, theme, size_name):
+    name = f"import-{theme}-{size_name}"
+    draft = os.path.join(os.environ["BREVIA_SCREENSHOTS_WORK"], "planets-draft.gift")
+    with open(draft, "w", encoding="utf-8") as f:
+        f.write(FAULTY_GIFT)
+    app = start(name, {"is_dark_mode": THEMES[theme]}, [draft])
+    try:
+        app.wait_until(lambda: app.find_all("File: planets-draft.gift", prefix=True), "the import dialog", 60)
+        resize(SIZES[size_name])
+        shoot(app, os.path.join(folder, name + ".png"), SIZES[size_name])
+    finally:
+        app.close()
+
+
+def explanation_shot(folder, theme, size_name):
+    name = f"explanation-{theme}-{size_name}"
+    app = start(name, {"is_dark_mode": THEMES[theme]}, [os.path.join(SAMPLES, "chemical-elements.csv")])
+    try:
+        import_sample(app, "chemical-elements.csv")
+        resize(SIZES[size_name])
+        card = [node for node in app.find_all(role="push button", showing=False) if node.name == "Chemical Elements"]
+        if not card:
+            raise Failure("no card of the imported set")
+        card[0].queryAction().doAction(0)
+        app.wait_until(lambda: not app.exists("Mathematics", "push button"), "the quiz screen to cover the grid")
+        # The answer is shown to questions in turn until one has an explanation.
+        for _ in range(32):
+            app.press("Show Answer")
+            app.wait_until(lambda: app.exists("Next Question", "push button"), "the answer to be shown")
+            time.sleep(0.5)
+            if app.find_all("Explanation: ", prefix=True):
+                break
+            app.press("Next Question")
+        shoot(app, os.path.join(folder, name + ".png"), SIZES[size_name])
+    finally:
+        app.close()
+
+
 def main():
     folder = sys.argv[1]
+    only = sys.argv[2:]  # names of scenes to take again, such as "sets"; all when none
     try:
-        if len(sys.argv) > 2 and sys.argv[2] == "accessibility":
+        if only == ["accessibility"]:
             accessibility(folder)
             return
-        for shot in (home_light, quiz_dark, progress_light):
-            shot(folder)
+        if not only:
+            for shot in (home_light, quiz_dark, progress_light):
+                shot(folder)
+        for scene, shot in (("sets", sets_shot), ("import", import_shot), ("explanation", explanation_shot)):
+            if only and scene not in only:
+                continue
+            for theme in THEMES:
+                for size_name in SIZES:
+                    shot(folder, theme, size_name)
     except Failure as failure:
         print(f"FAILED: {failure}")
         sys.exit(1)

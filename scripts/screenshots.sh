@@ -7,9 +7,13 @@
 # Makes the screenshots in data/screenshots (README and metainfo) from the real
 # application: the home screen in the light theme, a quiz in the dark theme and
 # the progress screen, each at the window's 1024 x 720, on a virtual display
-# and with a private data folder seeded for the shot; then the review's views
+# and with a private data folder seeded for the shot.
+# The imported sets' pictures follow: the courses screen with sets, the import
+# dialog with questions not taken, and a question with its explanation, in both
+# themes at 1024 x 720 and 480 x 560; then the review's views
 # (scripts/review_screenshots.py) at 1024 x 720 and 480 x 560.
-# Usage: scripts/screenshots.sh [APP]   (default: ./build/src/brevia, built if missing)
+# Usage: scripts/screenshots.sh [APP [SCENE...]]   (default: ./build/src/brevia,
+# built if missing; SCENE: sets, import or explanation, to take only those again)
 #        BREVIA_SCREENSHOTS_ACCESSIBILITY=FOLDER scripts/screenshots.sh [APP]
 #        instead takes every screen in high contrast (light and dark) and at 200 %
 #        text (light and dark), at 1024 x 720 and 480 x 560, into FOLDER.
@@ -24,7 +28,7 @@ if [ -z "${BREVIA_SCREENSHOTS_INNER:-}" ]; then
     export BREVIA_APP
     BREVIA_APP=$(realpath "$app")
     export BREVIA_SCREENSHOTS_INNER=1
-    exec xvfb-run -a -s "-screen 0 1024x720x24" dbus-run-session -- bash "$0"
+    exec xvfb-run -a -s "-screen 0 1024x720x24" dbus-run-session -- bash "$0" "$@"
 fi
 
 work=$(mktemp -d)
@@ -47,7 +51,8 @@ if [ -n "${BREVIA_SCREENSHOTS_ACCESSIBILITY:-}" ]; then
     exit
 fi
 mkdir -p data/screenshots
-BREVIA_SCREENSHOTS_WORK=$work /usr/bin/python3 scripts/screenshots.py data/screenshots
+BREVIA_SCREENSHOTS_WORK=$work /usr/bin/python3 scripts/screenshots.py data/screenshots "${@:2}"
+[ $# -gt 1 ] && exit
 
 # The review's views need a quiz played first and a later day (faketime): each in
 # both themes and both sizes, of which these four are the README's.

@@ -130,6 +130,20 @@ ApplicationWindow {
         }
     }
 
+    // Question files dropped on the window are imported (the home screen
+    // shows each in the import dialog); a drag of anything but local files is
+    // refused.
+    DropArea {
+        objectName: "fileDrop"
+        anchors.fill: parent
+        keys: ["text/uri-list"]
+        onEntered: drag => drag.accepted = QuestionSets.bringsFiles(drag.urls)
+        onDropped: drop => {
+            QuestionSets.openUrls(drop.urls)
+            drop.acceptProposedAction()
+        }
+    }
+
     Rectangle {
         id: notice
         objectName: "notice"

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QPointer>
 #include <QQmlApplicationEngine>
 #include <QQmlExtensionPlugin>
 #include <QQuickWindow>
@@ -79,16 +80,20 @@ int main(int argc, char *argv[])
 
     // The review's answer log lives beside the store, and like it is written
     // only by the instance that owns the store.
-    const auto builtInBank = [] {
+    // The imported sets join them once the window has shown (below).
+    QPointer<QuestionSets> importedSets;
+    const auto bank = [&importedSets] {
         QList<SubjectQuestions> bank;
         for (const CatalogueEntry &subject : SubjectCatalogue::builtIn())
             bank.append({subject.name, subject.questions()});
+        if (importedSets)
+            bank += importedSets->reviewSources();
         return bank;
     };
     std::optional<AnswerLog::Location> answers;
     if (const QString store = PreferencesStore::defaultFilePath(); !store.isEmpty() && singleInstance.mayWrite().isEmpty())
         answers = AnswerLog::locationIn(QFileInfo(store).absolutePath());
-    ReviewService review(answers, SystemClock::clock(), QTimeZone::systemTimeZone(), builtInBank);
+    ReviewService review(answers, SystemClock::clock(), QTimeZone::systemTimeZone(), bank);
     ReviewService::setForViews(&review);
 
     // The accessibility settings, beside the store and written by its owner alone;
@@ -109,8 +114,8 @@ int main(int argc, char *argv[])
                      [] { QCoreApplication::exit(1); }, Qt::QueuedConnection);
     engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Brevia/Main.qml")));
     // Question files given to this launch, and later to launches that hand over.
-    // The imported sets are read when the first files arrive (or a view asks),
-    // never before the first frame.
+    // The imported sets are read once the first frame is on screen (the review
+    // and the courses screen ask for them then), never before it.
     const auto openFiles = [&engine](const QStringList &files) {
         if (files.isEmpty())
             return;
@@ -125,7 +130,12 @@ int main(int argc, char *argv[])
         // is on screen, never before it.
         if (window)
             QObject::connect(window, &QQuickWindow::frameSwapped, &review,
-                             [&review, &openFiles, files = parsed.files] {
+                             [&engine, &review, &importedSets, &openFiles, files = parsed.files] {
+                                 importedSets = engine.singletonInstance<QuestionSets *>(
+                                     qmlTypeId("Brevia", 1, 0, "QuestionSets"));
+                                 if (importedSets)
+                                     QObject::connect(importedSets->store(), &QuestionSetStore::setsChanged, &review,
+                                                      &ReviewService::questionsChanged);
                                  review.load();
                                  openFiles(files);
                              },

@@ -2,14 +2,17 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-pragma ComponentBehavior: Bound
-
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Brevia
 
+// Not "ComponentBehavior: Bound": on Qt 6.4 the grid's footer of a bound file
+// fails with "Component is not ready" once the screen is built from another
+// file's Component (as the home screen builds it), as the drawer's header does
+// in HomeScreen.qml.
+//
 // The grid of subjects from which every quiz starts. A card, or the random button,
 // asks for a quiz through openQuiz; the window's root pushes the quiz screen.
 Page {
@@ -46,6 +49,27 @@ Page {
     function openSubject(index) {
         const entry = screenState.subjects[index]
         root.openQuiz(entry.name, entry.color)
+    }
+
+    // A card's menu: export, and for a set rename and remove. The Menu key or
+    // Shift+F10 opens it for the card with the keys; a right click or a press
+    // and hold for any card, and a set's card has a button for it.
+    function isMenuKey(event): bool {
+        return event.key === Qt.Key_Menu || (event.key === Qt.Key_F10 && (event.modifiers & Qt.ShiftModifier))
+    }
+    function openMenu(card: Item, setId: string, byKeys: bool) {
+        cardActions.openFor(card.name, setId, card, byKeys)
+    }
+    readonly property alias cardActions: cardActions
+    CardActions {
+        id: cardActions
+        onDone: root.takeKeys()
+    }
+
+    // The imported sets, under the subjects; the section shows only when there is one.
+    QuestionSetListModel {
+        id: setList
+        store: QuestionSets.store
     }
 
     // The grid's own bar, in the primary blue of both themes, so it reads as the
@@ -117,9 +141,51 @@ Page {
             boundsBehavior: Flickable.StopAtBounds
             ScrollBar.vertical: AppScrollBar {}
 
+            // The grid of imported sets below the subjects (in the footer), and
+            // whether it has the keys.
+            readonly property GridView setGrid: footerItem ? footerItem.setGrid : null
+            readonly property bool setsHaveKeys: setGrid !== null && setGrid.activeFocus
+
+            // Brings an item of the grid's content (a set card) into view.
+            function showItem(item: Item) {
+                const top = item.mapToItem(contentItem, 0, 0).y
+                if (top - topMargin < contentY)
+                    contentY = top - topMargin
+                else if (top + item.height + 16 > contentY + height)
+                    contentY = top + item.height + 16 - height
+            }
+
+            // Down from the last row of subjects goes to the sets, to the same column.
+            function enterSets() {
+                setGrid.currentIndex = Math.min(currentIndex % root.columns, setGrid.count - 1)
+                setGrid.forceActiveFocus()
+                showItem(setGrid.currentItem)
+            }
+            // Up from the first row of sets comes back to the last row of subjects.
+            function leaveSets() {
+                const lastRow = Math.floor((count - 1) / root.columns) * root.columns
+                currentIndex = Math.min(lastRow + setGrid.currentIndex % root.columns, count - 1)
+                currentItem.forceActiveFocus()
+                positionViewAtIndex(currentIndex, GridView.Contain)
+            }
+
+            footer: setList.count > 0 ? setSection : null
+
             Keys.onPressed: event => {
                 keyboardInUse = true
+                if (root.isMenuKey(event) && currentItem) {
+                    root.openMenu(currentItem.children[0], "", true)
+                    event.accepted = true
+                    return
+                }
                 event.accepted = false
+            }
+            Keys.onDownPressed: event => {
+                keyboardInUse = true
+                if (!setsHaveKeys && setGrid !== null && currentIndex + root.columns >= count)
+                    enterSets()
+                else
+                    event.accepted = false
             }
             Keys.onReturnPressed: root.openSubject(currentIndex)
             Keys.onEnterPressed: root.openSubject(currentIndex)
@@ -158,7 +224,8 @@ Page {
                     iconName: cell.modelData.icon
                     subjectColor: cell.modelData.color
                     quizCount: cell.modelData.quizCount
-                    focusRing: grid.activeFocus && grid.keyboardInUse && cell.GridView.isCurrentItem
+                    focusRing: grid.activeFocus && !grid.setsHaveKeys && grid.keyboardInUse && cell.GridView.isCurrentItem
+                    onMenuRequested: root.openMenu(this, "", false)
                     // Grows about its centre in the entrance animation.
                     scale: root.screenState.entranceScale(cell.index, grid.count, root.screenState.entranceProgress)
                     onClicked: {
@@ -169,6 +236,114 @@ Page {
                 }
             }
         }
+    }
+
+    // "Your Question Sets": a heading and the sets' cards, in the subjects'
+    // style and size, scrolling with the subjects.
+    component SetSection: FocusScope {
+        id: section
+
+        readonly property alias setGrid: sets
+
+        width: grid.width - grid.leftMargin
+        // Room below the last row for the random button, which floats over it.
+        height: heading.height + sets.height + 16 + 72
+
+        // Arrows the sets' grid does not take (at its edges) stop here: the
+        // subjects' grid would otherwise move its own current card unseen.
+        Keys.onPressed: event => {
+            if (event.key === Qt.Key_Left || event.key === Qt.Key_Right || event.key === Qt.Key_Down)
+                event.accepted = true
+        }
+
+        Label {
+            id: heading
+            y: 16
+            height: implicitHeight + 16
+            text: qsTr("Your Question Sets")
+            font.pixelSize: 24
+            font.bold: true
+        }
+
+        GridView {
+            id: sets
+            objectName: "setGrid"
+            y: heading.y + heading.height + 16
+            width: parent.width
+            height: contentHeight
+            interactive: false
+            keyNavigationEnabled: true
+            cellWidth: grid.cellWidth
+            cellHeight: grid.cellHeight
+            model: setList
+            Accessible.role: Accessible.List
+            Accessible.name: qsTr("Your Question Sets")
+
+            function openSet(index: int) {
+                const cell = itemAtIndex(index)
+                if (cell)
+                    root.openQuiz(cell.title, cell.color)
+            }
+
+            onCurrentIndexChanged: if (activeFocus && currentItem) grid.showItem(currentItem)
+            Keys.onUpPressed: event => {
+                grid.keyboardInUse = true
+                if (currentIndex < root.columns)
+                    grid.leaveSets()
+                else
+                    event.accepted = false
+            }
+            Keys.onPressed: event => {
+                grid.keyboardInUse = true
+                if (root.isMenuKey(event) && currentItem) {
+                    root.openMenu(currentItem.children[0], currentItem.setId, true)
+                    event.accepted = true
+                    return
+                }
+                event.accepted = false
+            }
+            Keys.onReturnPressed: openSet(currentIndex)
+            Keys.onEnterPressed: openSet(currentIndex)
+            Keys.onSpacePressed: openSet(currentIndex)
+
+            delegate: FocusScope {
+                id: setCell
+
+                required property int index
+                required property string setId
+                required property string title
+                required property string quizCount
+                required property string icon
+                required property color color
+
+                width: sets.cellWidth
+                height: sets.cellHeight
+
+                SubjectCard {
+                    focus: true
+                    width: grid.cardWidth
+                    height: grid.cardHeight
+                    name: setCell.title
+                    iconName: setCell.icon
+                    subjectColor: setCell.color
+                    quizCount: setCell.quizCount
+                    focusRing: sets.activeFocus && grid.keyboardInUse && setCell.GridView.isCurrentItem
+                    hasMenu: true
+                    onMenuRequested: root.openMenu(this, setCell.setId, false)
+                    scale: root.screenState.entranceScale(setCell.index, sets.count, root.screenState.entranceProgress)
+                    onClicked: {
+                        grid.keyboardInUse = false
+                        sets.currentIndex = setCell.index
+                        sets.openSet(setCell.index)
+                    }
+                }
+            }
+        }
+    }
+
+    Component {
+        id: setSection
+        SetSection {}
     }
 
     RoundButton {

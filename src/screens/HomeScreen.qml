@@ -8,6 +8,7 @@ import QtQuick.Controls.Material
 import QtQuick.Controls.Material.impl
 import QtQuick.Layouts
 import QtQml.Models
+import QtQuick.Dialogs
 import Brevia
 
 // The main screen, at the bottom of the stack for the rest of the run: the
@@ -24,6 +25,7 @@ Page {
 
     readonly property alias drawer: navigation
     readonly property alias courses: coursesScreen
+    readonly property alias importFileDialog: importFileDialog
 
     readonly property color barColor: WindowColors.surface
     readonly property color primary: WindowColors.primary
@@ -63,10 +65,11 @@ Page {
         root.StackView.view.push(settingsScreen)
     }
 
-    // The drawer makes way for the dialog: it opens once the drawer has closed
-    // and given the keys back, and then has them until it closes.
-    property Dialog dialogAfterDrawer: null
-    function openDialog(dialog: Dialog) {
+    // The drawer makes way for the dialog (a Dialog, or the file dialog): it
+    // opens once the drawer has closed and given the keys back, and then has
+    // them until it closes.
+    property var dialogAfterDrawer: null
+    function openDialog(dialog) {
         if (!navigation.visible) {
             dialog.open()
             return
@@ -92,6 +95,42 @@ Page {
             top.forceActiveFocus()
     }
 
+    // Question files to import, from wherever they come (the command line, a
+    // later launch, a drop on the window, the file dialog), are shown one
+    // after another once this screen is in the window, over whichever screen
+    // is on top.
+    function takeFiles() {
+        if (root.StackView.view !== null)
+            importDialog.importer.openFiles(QuestionSets.takeFiles())
+    }
+    Connections {
+        target: QuestionSets
+        function onFilesOpened() { root.takeFiles() }
+    }
+
+    ImportDialog {
+        id: importDialog
+        importer: ImportDialogState {
+            store: QuestionSets.store
+            onImported: title => {
+                const notices = (root.ApplicationWindow.window as Main)?.notices
+                if (notices)
+                    notices.show(qsTr("\u201C%1\u201D is under Your Question Sets.").arg(title), PaletteColors.green, 3000)
+            }
+        }
+        onClosed: if (!importer.active) root.returnKeys()
+    }
+
+    FileDialog {
+        id: importFileDialog
+        objectName: "importFileDialog"
+        title: qsTr("Import Questions")
+        fileMode: FileDialog.OpenFiles
+        nameFilters: [qsTr("Question files (*.gift *.aiken *.csv *.tsv *.txt)"), qsTr("All files (*)")]
+        onAccepted: QuestionSets.openUrls(selectedFiles)
+        onRejected: root.returnKeys()
+    }
+
     KeyboardShortcutsDialog {
         id: shortcutsDialog
         onClosed: root.returnKeys()
@@ -112,7 +151,10 @@ Page {
     // The courses grid takes the keys whenever this screen comes back on top,
     // whatever had them before it was covered.
     StackView.onActivating: coursesScreen.takeKeys()
-    StackView.onActivated: coursesScreen.takeKeys()
+    StackView.onActivated: {
+        coursesScreen.takeKeys()
+        takeFiles()
+    }
 
     Component {
         id: quizScreen
@@ -353,6 +395,12 @@ Page {
                     iconName: "timeline"
                     text: "Progress"
                     onClicked: root.openProgress()
+                }
+                DrawerItem {
+                    objectName: "importItem"
+                    iconName: "file_upload"
+                    text: qsTr("Import Questions\u2026")
+                    onClicked: root.openDialog(importFileDialog)
                 }
                 MenuSeparator {
                     objectName: "divider"

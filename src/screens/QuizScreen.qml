@@ -92,6 +92,7 @@ Page {
         id: quizState
         subject: root.subject
         review: ReviewService
+        questionSets: QuestionSets
         dueReview: root.dueReview
         theme: ThemeService.currentTheme
     }
@@ -134,7 +135,9 @@ Page {
         case Qt.Key_1:
         case Qt.Key_2:
         case Qt.Key_3:
-        case Qt.Key_4: {
+        case Qt.Key_4:
+        case Qt.Key_5:
+        case Qt.Key_6: {
             const index = event.key - Qt.Key_1
             if (index < quizState.currentOptions.length) {
                 root.choose(quizState.currentOptions[index])
@@ -384,6 +387,50 @@ Page {
                     property bool holdsTop: true
                     onOriginYChanged: if (holdsTop) positionViewAtBeginning()
                     onMovementStarted: holdsTop = false
+
+                    // The explanation, under the options once the question is
+                    // answered right or its answer shown; it scrolls with them,
+                    // so the action button stays in view at every size.
+                    footer: Item {
+                        x: 4
+                        width: optionList.width - 8 - optionList.barRoom
+                        height: explanation.visible ? explanation.height + 12 : 0
+
+                        Label {
+                            id: explanation
+                            objectName: "explanation"
+                            y: 12
+                            width: parent.width
+                            visible: text !== ""
+                            text: shownExplanation
+                            padding: 12
+                            leftPadding: 16
+                            font.pixelSize: 15
+                            wrapMode: Text.Wrap
+                            background: Rectangle {
+                                radius: 8
+                                color: ColorExtension.withOpacity(root.accent, 0.1)
+                                Rectangle {
+                                    width: 4
+                                    height: parent.height
+                                    radius: 2
+                                    color: root.accent
+                                }
+                            }
+                            // After the notice: a screen reader hears the answer's
+                            // verdict first, then why (the notice is shown first,
+                            // this a turn of the event loop later).
+                            property string shownExplanation
+                            readonly property string wanted: quizState.explanation
+                            onWantedChanged: Qt.callLater(() => {
+                                explanation.shownExplanation = explanation.wanted
+                                if (explanation.wanted !== "")
+                                    optionList.positionViewAtEnd()
+                            })
+                            Accessible.role: Accessible.StaticText
+                            Accessible.name: text !== "" ? qsTr("Explanation: %1").arg(text) : ""
+                        }
+                    }
 
                     // The tiles make way for a scroll bar that is shown.
                     readonly property real barRoom: ScrollBar.vertical && ScrollBar.vertical.policy === ScrollBar.AlwaysOn

@@ -24,6 +24,18 @@ AbstractButton {
     required property string quizCount
     // The keyboard's current card; the grid keeps the focus itself.
     property bool focusRing: false
+    // An imported set's card shows a button for its menu; every card opens
+    // the menu on a right click or a press and hold.
+    property bool hasMenu: false
+    signal menuRequested()
+
+    onPressAndHold: card.menuRequested()
+    // A right click only: the left button's presses pass to the card.
+    MouseArea {
+        anchors.fill: parent
+        acceptedButtons: Qt.RightButton
+        onClicked: card.menuRequested()
+    }
 
     function withOpacity(colour, opacity) {
         return ColorExtension.withOpacity(colour, opacity)
@@ -134,6 +146,20 @@ AbstractButton {
                 maximumLineCount: 3
                 elide: Text.ElideRight
                 Accessible.ignored: true
+            }
+            AppToolButton {
+                objectName: "cardMenuButton"
+                visible: card.hasMenu
+                Layout.topMargin: -8
+                Layout.rightMargin: -8
+                Layout.preferredHeight: 32
+                Layout.preferredWidth: 32
+                iconName: "more_vert"
+                iconColor: card.subjectColor
+                label: qsTr("More for %1").arg(card.name)
+                keyHint: qsTr("Menu key")
+                focusPolicy: Qt.NoFocus
+                onClicked: card.menuRequested()
             }
         }
 

@@ -6,6 +6,35 @@
 
 QuestionSetListModel::QuestionSetListModel(QObject *parent) : QAbstractListModel(parent) {}
 
+QString QuestionSetListModel::quizCountText(int questionCount)
+{
+    return questionCount == 1 ? QStringLiteral("1 Question") : QStringLiteral("%1 Questions").arg(questionCount);
+}
+
+const QList<QColor> &QuestionSetListModel::colors()
+{
+    // Material 500 and 700 swatches that the subjects' cards also use, or
+    // that sit beside them, and read on both themes' pages.
+    static const QList<QColor> tints = {
+        QColor::fromRgba(0xFF009688), // Teal 500
+        QColor::fromRgba(0xFF3F51B5), // Indigo 500
+        QColor::fromRgba(0xFFFF5722), // Deep Orange 500
+        QColor::fromRgba(0xFFE91E63), // Pink 500
+        QColor::fromRgba(0xFF673AB7), // Deep Purple 500
+        QColor::fromRgba(0xFF0097A7), // Cyan 700
+    };
+    return tints;
+}
+
+QColor QuestionSetListModel::colorFor(const QString &title)
+{
+    // A sum of the title's code units: the same in every run, unlike qHash.
+    quint32 sum = 0;
+    for (const QChar c : title)
+        sum += c.unicode();
+    return colors().at(int(sum % quint32(colors().size())));
+}
+
 void QuestionSetListModel::setStore(QuestionSetStore *store)
 {
     if (store == _store)
@@ -37,13 +66,20 @@ QVariant QuestionSetListModel::data(const QModelIndex &index, int role) const
         return row.title;
     case QuestionCountRole:
         return row.questionCount;
+    case QuizCountRole:
+        return quizCountText(row.questionCount);
+    case IconRole:
+        return QStringLiteral("library_books");
+    case ColorRole:
+        return colorFor(row.title);
     }
     return {};
 }
 
 QHash<int, QByteArray> QuestionSetListModel::roleNames() const
 {
-    return {{SetIdRole, "setId"}, {TitleRole, "title"}, {QuestionCountRole, "questionCount"}};
+    return {{SetIdRole, "setId"},   {TitleRole, "title"}, {QuestionCountRole, "questionCount"},
+            {QuizCountRole, "quizCount"}, {IconRole, "icon"},   {ColorRole, "color"}};
 }
 
 void QuestionSetListModel::_reset()

@@ -10,7 +10,11 @@
 #include "question_sets/set_export.h"
 #include "question_sets/set_runs.h"
 
+#include <QDir>
 #include <QFileInfo>
+#include <QStandardPaths>
+
+#include <algorithm>
 
 namespace {
 
@@ -43,22 +47,52 @@ void QuestionSets::openFiles(const QStringList &paths)
     Q_EMIT filesOpened();
 }
 
+void QuestionSets::openUrls(const QList<QUrl> &urls)
+{
+    QStringList paths;
+    for (const QUrl &url : urls) {
+        if (url.isLocalFile())
+            paths << url.toLocalFile();
+    }
+    openFiles(paths);
+}
+
+bool QuestionSets::bringsFiles(const QList<QUrl> &urls)
+{
+    return std::any_of(urls.cbegin(), urls.cend(), [](const QUrl &url) { return url.isLocalFile(); });
+}
+
 QStringList QuestionSets::takeFiles()
 {
     return std::exchange(_files, {});
 }
 
+bool QuestionSets::hasSet(const QString &title) const
+{
+    // Titles are told apart without regard to case; a quiz names its set exactly.
+    const QuestionSetStore::Entry *entry = _store.find(title);
+    return entry && entry->set.title == title;
+}
+
 QList<QuizQuestion> QuestionSets::questionsOf(const QString &title) const
 {
     QList<QuizQuestion> questions;
-    const QuestionSetStore::Entry *entry = _store.find(title);
-    // Titles are told apart without regard to case; a quiz names its set exactly.
-    if (!entry || entry->set.title != title)
+    if (!hasSet(title))
         return questions;
+    const QuestionSetStore::Entry *entry = _store.find(title);
     questions.reserve(entry->set.questions.size());
     for (const SetQuestion &question : entry->set.questions)
         questions.append(toQuizQuestion(question));
     return questions;
+}
+
+QList<SubjectQuestions> QuestionSets::reviewSources() const
+{
+    QList<SubjectQuestions> sources;
+    sources.reserve(_store.sets().size());
+    for (const QuestionSetStore::Entry &entry : _store.sets())
+        sources.append({entry.set.title, questionsOf(entry.set.title)});
+    return sources;
 }
 
 QString QuestionSets::renameSet(const QString &id, const QString &title)
@@ -79,6 +113,36 @@ QString QuestionSets::removeSet(const QString &id)
     if (error.isEmpty())
         SetRuns::dropRunOf(title);
     return error;
+}
+
+QString QuestionSets::renameProblem(const QString &id, const QString &title) const
+{
+    return _store.titleProblem(title.trimmed(), id);
+}
+
+QString QuestionSets::exportFileName(const QString &title, const QString &suffix)
+{
+    QString name = title.trimmed();
+    // Refused or awkward in file names on the common file systems.
+    static const QString refused = QStringLiteral("/\\:*?\"<>|");
+    for (QChar &c : name) {
+        if (refused.contains(c) || c.unicode() < 0x20)
+            c = QLatin1Char('-');
+    }
+    // A leading dot would hide the file.
+    while (name.startsWith(QLatin1Char('.')))
+        name.remove(0, 1);
+    if (name.isEmpty())
+        name = QStringLiteral("questions");
+    return name + QLatin1Char('.') + suffix;
+}
+
+QUrl QuestionSets::suggestedExportFile(const QString &title, const QString &suffix)
+{
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+        folder = QDir::homePath();
+    return QUrl::fromLocalFile(QDir(folder).filePath(exportFileName(title, suffix)));
 }
 
 QString QuestionSets::exportSet(const QString &title, const QUrl &file) const

@@ -59,7 +59,8 @@ void QuizScreenState::open()
         _shuffleCurrentQuestionOptions();
     } else {
         Console::writeLine(QStringLiteral("Initializing quiz for subject: ") + _subject);
-        _questions = QuizService::getQuestionsForSubject(_subject);
+        _questions = _questionSets && _questionSets->hasSet(_subject) ? _questionSets->questionsOf(_subject)
+                                                                       : QuizService::getQuestionsForSubject(_subject);
         Console::writeLine(QStringLiteral("Loaded ") + QString::number(_questions.size()) + QStringLiteral(" questions"));
         if (!_questions.isEmpty()) {
             shuffleInPlace(_questions, _random);
@@ -81,6 +82,14 @@ void QuizScreenState::setReview(ReviewService *review)
     _review = review;
     _recorder.setReview(review);
     Q_EMIT reviewChanged();
+}
+
+void QuizScreenState::setQuestionSets(QuestionSets *questionSets)
+{
+    if (questionSets == _questionSets)
+        return;
+    _questionSets = questionSets;
+    Q_EMIT questionSetsChanged();
 }
 
 void QuizScreenState::setDueReview(bool dueReview)
@@ -165,6 +174,14 @@ bool QuizScreenState::optionsRespond() const
     const AnswerState state = answerState();
     return hasQuestions() && !_isFinished
         && (state == AnswerState::Unanswered || state == AnswerState::AnsweredWrong);
+}
+
+QString QuizScreenState::explanation() const
+{
+    const AnswerState state = answerState();
+    if (_questions.isEmpty() || (state != AnswerState::AnsweredRight && state != AnswerState::Revealed))
+        return {};
+    return currentQuestion().explanation;
 }
 
 int QuizScreenState::progressPercentFor(int index, int count)
@@ -439,7 +456,7 @@ bool QuizScreenState::_takeOver(const SavedRun &run)
 QuizScreenState::Shown QuizScreenState::_shown() const
 {
     return {questionCount(), _currentQuestionIndex, questionText(), _currentOptions, answerState(), selectedAnswer(),
-            optionsRespond(), action(), _score, scoreText(), _isFinished, resultScoreText(), resultPercentText(),
+            optionsRespond(), explanation(), action(), _score, scoreText(), _isFinished, resultScoreText(), resultPercentText(),
             resultIsPass()};
 }
 
@@ -454,7 +471,8 @@ void QuizScreenState::_notifyChangesSince(const Shown &before)
     if (now.currentOptions != before.currentOptions)
         Q_EMIT currentOptionsChanged();
     if (now.answerState != before.answerState || now.selectedAnswer != before.selectedAnswer
-        || now.optionsRespond != before.optionsRespond || now.action != before.action)
+        || now.optionsRespond != before.optionsRespond || now.explanation != before.explanation
+        || now.action != before.action)
         Q_EMIT answerStateChanged();
     if (now.score != before.score || now.scoreText != before.scoreText)
         Q_EMIT scoreChanged();

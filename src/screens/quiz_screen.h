@@ -5,6 +5,7 @@
 #pragma once
 
 #include "clock.h"
+#include "question_sets.h"
 #include "quiz_options_model.h"
 #include "quiz_question.h"
 #include "review/answer_recorder.h"
@@ -43,6 +44,10 @@ class QuizScreenState : public QObject, public QQmlParserStatus
     Q_PROPERTY(AnswerState answerState READ answerState NOTIFY answerStateChanged)
     Q_PROPERTY(QString selectedAnswer READ selectedAnswer NOTIFY answerStateChanged)
     Q_PROPERTY(bool optionsRespond READ optionsRespond NOTIFY answerStateChanged)
+    // What the question's file says to explain it, once the question is answered
+    // right or its answer shown (a wrong answer may still be tried again); empty
+    // before, and for a question without one.
+    Q_PROPERTY(QString explanation READ explanation NOTIFY answerStateChanged)
     Q_PROPERTY(int score READ score NOTIFY scoreChanged)
     Q_PROPERTY(int progressPercent READ progressPercent NOTIFY currentQuestionChanged)
     Q_PROPERTY(double progressFraction READ progressFraction NOTIFY currentQuestionChanged)
@@ -59,6 +64,10 @@ class QuizScreenState : public QObject, public QQmlParserStatus
     // whether it is a review (of mistakes or the due ones), each question's
     // subject in it, and the run's mistakes so far.
     Q_PROPERTY(ReviewService *review READ review WRITE setReview NOTIFY reviewChanged)
+    // Where an imported set's questions are found (the application's
+    // QuestionSets): a subject that is the title of a set plays the set. Without
+    // it only the built-in subjects play. Takes effect at open().
+    Q_PROPERTY(QuestionSets *questionSets READ questionSets WRITE setQuestionSets NOTIFY questionSetsChanged)
     Q_PROPERTY(bool dueReview READ dueReview WRITE setDueReview NOTIFY dueReviewChanged)
     Q_PROPERTY(bool isReview READ isReview NOTIFY isReviewChanged)
     Q_PROPERTY(QString questionSubject READ questionSubject NOTIFY currentQuestionChanged)
@@ -88,6 +97,8 @@ public:
 
     ReviewService *review() const { return _review; }
     void setReview(ReviewService *review);
+    QuestionSets *questionSets() const { return _questionSets; }
+    void setQuestionSets(QuestionSets *questionSets);
     bool dueReview() const { return _dueReview; }
     // Takes effect at open().
     void setDueReview(bool dueReview);
@@ -113,6 +124,7 @@ public:
     AnswerState answerState() const;
     QString selectedAnswer() const { return _selectedAnswer.value_or(QString()); }
     bool optionsRespond() const;
+    QString explanation() const;
     int score() const { return _score; }
     int progressPercent() const;
     double progressFraction() const;
@@ -150,6 +162,7 @@ Q_SIGNALS:
     void themeChanged();
     void subjectChanged();
     void reviewChanged();
+    void questionSetsChanged();
     void dueReviewChanged();
     void isReviewChanged();
     void mistakeCountChanged();
@@ -196,6 +209,7 @@ private:
         AnswerState answerState;
         QString selectedAnswer;
         bool optionsRespond;
+        QString explanation;
         ActionKind action;
         int score;
         QString scoreText;
@@ -214,6 +228,7 @@ private:
 
     QString _subject;
     QPointer<ReviewService> _review;
+    QPointer<QuestionSets> _questionSets;
     bool _dueReview = false;
     bool _isReview = false;
     bool _advancing = false; // waiting for the answer to be on disk before the next question

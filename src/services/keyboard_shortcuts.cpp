@@ -11,6 +11,8 @@ const QList<Shortcut> &all()
     static const QList<Shortcut> shortcuts = {
         {QStringLiteral("Courses"), QStringLiteral("arrows, Enter or Space"),
          QStringLiteral("move over the subject cards, open one")},
+        {QStringLiteral("Courses"), QStringLiteral("Menu or Shift+F10"),
+         QStringLiteral("the card's menu: export its questions; rename or remove an imported set")},
         {QStringLiteral("Courses"), QStringLiteral("Tab, then Enter or Space"),
          QStringLiteral("go to \"Start Random Quiz\", press it")},
         {QStringLiteral("Courses"), QStringLiteral("Tab to the menu button, then Enter or Space"),
@@ -22,6 +24,8 @@ const QList<Shortcut> &all()
         {QStringLiteral("Drawer"), QStringLiteral("Escape"),
          QStringLiteral("close it; the keys go back to the subject cards")},
         {QStringLiteral("Quiz"), QStringLiteral("1–4"), QStringLiteral("choose the shown options, top to bottom")},
+        {QStringLiteral("Quiz"), QStringLiteral("5, 6"),
+         QStringLiteral("choose the fifth or sixth option, in an imported set's question that has them")},
         {QStringLiteral("Quiz"), QStringLiteral("Enter or Space"),
          QStringLiteral("the button under the options (Skip, Next, Finish, Try Again)")},
         {QStringLiteral("Quiz"), QStringLiteral("H"), QStringLiteral("show the answer")},

@@ -5,7 +5,7 @@
 # The acceptance tests drive the real application in a real window, through the
 # screen-reader interface, as an assistive tool would. Their timeouts are
 # ceilings for a first start on a fresh machine and for the sanitizer build.
-set(acceptance_scripts play_a_quiz quit_on_signal)
+set(acceptance_scripts play_a_quiz quit_on_signal import_a_set)
 # The review's script starts the program again a day later under faketime, whose
 # preloaded clock and AddressSanitizer's runtime cannot share a process (the
 # program hangs before main). The review's flows run under the sanitizers in

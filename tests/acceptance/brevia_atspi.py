@@ -33,7 +33,9 @@ _apps = []
 
 
 class App:
-    def __init__(self, start_timeout=START_TIMEOUT, clock_offset=None):
+    def __init__(self, start_timeout=START_TIMEOUT, clock_offset=None, args=()):
+        # args: given to the program after its name, such as question files.
+        self.args = list(args)
         # clock_offset, such as "+1d", starts the program with its wall clock
         # moved by Debian's faketime; its monotonic clock, which timers and
         # durations follow, is left alone.
@@ -56,7 +58,7 @@ class App:
     def _start(self):
         # The output goes to a file, so that it can be shown whenever something fails.
         self.output = tempfile.TemporaryFile(mode="w+", encoding="utf-8", errors="replace")
-        command = [os.environ["BREVIA_APP"]]
+        command = [os.environ["BREVIA_APP"]] + self.args
         env = dict(os.environ)
         if self.clock_offset:
             # The library the faketime command preloads, preloaded here, so that

@@ -60,6 +60,8 @@ TestCase {
     }
 
     function cleanup() {
+        while (setList.count > 0)
+            compare(QuestionSets.removeSet(setList.data(setList.index(0, 0), Qt.UserRole + 1)), "")
         // The theme service outlives the window; leave it light for the next test.
         if (ThemeService.isDarkMode) {
             ThemeService.toggleTheme()
@@ -282,6 +284,8 @@ TestCase {
         keyClick(Qt.Key_Down)
         compare(focused(), "progressItem")
         keyClick(Qt.Key_Down)
+        compare(focused(), "importItem")
+        keyClick(Qt.Key_Down)
         compare(focused(), "themeItem", "Down passes over the divider")
         keyClick(Qt.Key_Down)
         compare(focused(), "settingsItem")
@@ -298,7 +302,7 @@ TestCase {
         keyClick(Qt.Key_Return)
         tryVerify(() => ThemeService.isDarkMode)
         keyClick(Qt.Key_Up)
-        compare(focused(), "progressItem")
+        compare(focused(), "importItem")
         keyClick(Qt.Key_Escape)
         tryVerify(() => !home().drawer.visible)
         verifyGridHasFocus()
@@ -321,7 +325,7 @@ TestCase {
             keyClick(Qt.Key_Tab)
         keyClick(data.key)
         tryVerify(() => home().drawer.opened)
-        for (let i = 0; i < 3; ++i)
+        for (let i = 0; i < 4; ++i)
             keyClick(Qt.Key_Down)
         compare(focused(), "settingsItem")
         keyClick(data.key)
@@ -350,5 +354,58 @@ TestCase {
         compare(quiz.color, Qt.color("#FF9800"))
         quiz.goBack()
         tryCompare(stack(), "depth", 1)
+    }
+
+    QuestionSetListModel {
+        id: setList
+        store: QuestionSets.store
+    }
+
+    // Files handed to the window (the command line, a later launch, a drop, the
+    // file dialog: all through QuestionSets) are shown one after another in
+    // the import dialog; each one imported is a card at once, a notice says
+    // where, and the keys go back to the grid at the end.
+    function test_filesHandedInAreImportedOneAfterAnother() {
+        verifyGridHasFocus()
+        QuestionSets.openUrls([Qt.resolvedUrl("../../data/samples/solar-system.gift"),
+                               "https://example.org/not-a-file.gift",
+                               Qt.resolvedUrl("../../data/samples/chemical-elements.csv")])
+        const dialog = findChild(window.contentItem, "importDialog") || findChild(home(), "importDialog")
+        verify(dialog, "the import dialog exists")
+        tryVerify(() => dialog.opened)
+        compare(dialog.importer.fileName, "solar-system.gift")
+        compare(dialog.importer.waiting, 1, "the web address is not taken")
+        const title = findChild(dialog.contentItem, "importTitle")
+        tryVerify(() => title.activeFocus)
+        keyClick(Qt.Key_Return)
+        tryCompare(setList, "count", 1)
+        const notice = findChild(window.contentItem, "notice")
+        tryVerify(() => notice.visible)
+        compare(notice.Accessible.name, "\u201CThe Solar System\u201D is under Your Question Sets.")
+        tryVerify(() => dialog.opened && dialog.importer.fileName === "chemical-elements.csv")
+        mouseClick(findChild(dialog.footer, "importButton"))
+        tryCompare(setList, "count", 2)
+        tryVerify(() => !dialog.visible)
+        const grid = findChild(home(), "subjectGrid")
+        tryVerify(() => grid.setGrid !== null && grid.setGrid.count === 2)
+        verifyGridHasFocus()
+    }
+
+    // "Import Questions…" in the drawer opens the file dialog for question
+    // files once the drawer has closed; cancelled, the keys go back to the grid.
+    function test_importItemOpensTheFileDialog() {
+        openDrawer()
+        const item = drawerItem("importItem")
+        compare(item.Accessible.name, "Import Questions\u2026")
+        compare(iconOf(item), "file_upload")
+        mouseClick(item)
+        const files = home().importFileDialog
+        tryVerify(() => files.visible)
+        verify(!home().drawer.visible)
+        compare(files.nameFilters[0], "Question files (*.gift *.aiken *.csv *.tsv *.txt)")
+        compare(files.fileMode, 1)  // FileDialog.OpenFiles
+        files.reject()
+        tryVerify(() => !files.visible)
+        verifyGridHasFocus()
     }
 }

@@ -979,4 +979,63 @@ TestCase {
         tryCompare(child(f, "quitDialog"), "visible", false)
         compare(f.stack.depth, 2)
     }
+
+    // An imported set's question with six options and an explanation.
+    ImportDialogState {
+        id: importer
+        store: QuestionSets.store
+    }
+    QuestionSetListModel {
+        id: setList
+        store: QuestionSets.store
+    }
+    function importSixOptions() {
+        if (setList.count > 0)
+            return
+        importer.openUrls([Qt.resolvedUrl("data/six-options.gift")])
+        verify(importer.importSet(), importer.error)
+        compare(setList.count, 1)
+    }
+
+    // 5 and 6 choose the fifth and sixth options; the explanation shows under
+    // the options once the answer is right (not after a wrong one, which may be
+    // tried again), scrolled into view, and the action button stays in view in
+    // the smallest window.
+    function test_sixOptionsAndTheExplanation() {
+        importSixOptions()
+        const f = openQuiz("Six Letters", false, 0, { width: 480, height: 560 })
+        const quiz = f.quiz
+        compare(quiz.currentOptions.length, 6)
+        for (let i = 0; i < 6; ++i)
+            tile(f, i)
+        const right = quiz.currentOptions.indexOf("F")
+        const wrongKey = right === 4 ? Qt.Key_6 : Qt.Key_5
+        keyClick(wrongKey)
+        compare(quiz.selectedAnswer, quiz.currentOptions[wrongKey - Qt.Key_1])
+        compare(quiz.answerState, QuizScreenState.AnswerState.AnsweredWrong)
+        const explanation = () => findChild(f.screen, "explanation")
+        wait(50)
+        verify(!shown(explanation()), "no explanation after a wrong answer")
+
+        keyClick(Qt.Key_Return)  // Try Again
+        keyClick(Qt.Key_1 + right)
+        compare(quiz.answerState, QuizScreenState.AnswerState.AnsweredRight)
+        tryVerify(() => shown(explanation()))
+        const label = explanation()
+        compare(label.text, "F follows E, the fifth letter, and comes before G.")
+        compare(label.Accessible.role, Accessible.StaticText)
+        compare(label.Accessible.name, "Explanation: F follows E, the fifth letter, and comes before G.")
+        const list = child(f, "optionList")
+        tryVerify(() => {
+            const top = label.mapToItem(list, 0, 0).y
+            return top >= 0 && top + label.height <= list.height + 0.5
+        }, 2000, "the explanation is scrolled into view")
+        const action = rectIn(child(f, "actionButton"), f.win)
+        compare(action.bottom, 560 - 16, "the action button stays at the bottom")
+        compare(child(f, "actionButton").text, "Finish")
+
+        // Skipped past, the next screen of options shows none.
+        quiz.restart()
+        tryVerify(() => !shown(explanation()))
+    }
 }

@@ -38,6 +38,8 @@ class TestQuestionSetList : public QObject
     Q_OBJECT
 private slots:
     void rowsFollowTheStore();
+    void cardsReadLikeTheSubjects_data();
+    void cardsReadLikeTheSubjects();
 };
 
 void TestQuestionSetList::rowsFollowTheStore()
@@ -66,6 +68,41 @@ void TestQuestionSetList::rowsFollowTheStore()
 
     model.setStore(nullptr);
     QCOMPARE(model.rowCount(), 0);
+}
+
+void TestQuestionSetList::cardsReadLikeTheSubjects_data()
+{
+    QTest::addColumn<int>("questions");
+    QTest::addColumn<QString>("quizCount");
+    QTest::addRow("one") << 1 << "1 Question";
+    QTest::addRow("two") << 2 << "2 Questions";
+    QTest::addRow("many") << 5000 << "5000 Questions";
+}
+
+// A set's card says its count as a subject's does, with the set icon and a
+// tint that stays with the title, whatever else is in the store.
+void TestQuestionSetList::cardsReadLikeTheSubjects()
+{
+    QFETCH(int, questions);
+    QFETCH(QString, quizCount);
+    QTemporaryDir folder;
+    QuestionSetStore store(folder.filePath("question-sets"), {});
+    QCOMPARE(store.add(setOf("Stars", questions)), QString());
+    QuestionSetListModel model;
+    model.setStore(&store);
+    const QModelIndex stars = model.index(0);
+    QCOMPARE(stars.data(QuestionSetListModel::QuizCountRole).toString(), quizCount);
+    QCOMPARE(stars.data(QuestionSetListModel::IconRole).toString(), "library_books");
+    const QColor tint = stars.data(QuestionSetListModel::ColorRole).value<QColor>();
+    QVERIFY(QuestionSetListModel::colors().contains(tint));
+    QCOMPARE(tint, QuestionSetListModel::colorFor("Stars"));
+
+    QCOMPARE(store.add(setOf("Comets", 2)), QString());
+    QCOMPARE(model.index(1).data(QuestionSetListModel::TitleRole).toString(), "Stars");
+    QCOMPARE(model.index(1).data(QuestionSetListModel::ColorRole).value<QColor>(), tint);
+    const QHash<int, QByteArray> roles = model.roleNames();
+    for (const QByteArray name : {"quizCount", "icon", "color"})
+        QVERIFY2(roles.values().contains(name), name.constData());
 }
 
 QTEST_GUILESS_MAIN(TestQuestionSetList)

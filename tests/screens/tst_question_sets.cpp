@@ -36,6 +36,9 @@ private slots:
     void filesWaitForTheWindow();
     void exportsSetsAndSubjects_data();
     void exportsSetsAndSubjects();
+    void exportFileName_data();
+    void exportFileName();
+    void renameProblemKeepsTitlesApart();
 };
 
 void TestQuestionSets::init()
@@ -67,6 +70,18 @@ void TestQuestionSets::aSetPlaysByItsExactTitle()
     QCOMPARE(questions, (QList<QuizQuestion>{{"Which planet is red?", {"Mars", "Venus"}, "Mars", "Iron oxide."}}));
     QVERIFY(sets.questionsOf("planets").isEmpty());
     QVERIFY(sets.questionsOf("Physics").isEmpty());
+    QVERIFY(sets.hasSet("Planets"));
+    QVERIFY(!sets.hasSet("planets"));
+
+    // The review finds the sets' questions under their titles.
+    QuestionSet moons{"Moons", {{"Which moon is the largest?", {"Ganymede", "Titan"}, "Ganymede", {}}}};
+    QCOMPARE(sets.store()->add(moons), QString());
+    const QList<SubjectQuestions> sources = sets.reviewSources();
+    QCOMPARE(sources.size(), 2);
+    QCOMPARE(sources.at(0).subject, "Moons");
+    QCOMPARE(sources.at(0).questions, QList<QuizQuestion>{toQuizQuestion(moons.questions.first())});
+    QCOMPARE(sources.at(1).subject, "Planets");
+    QCOMPARE(sources.at(1).questions, questions);
 }
 
 void TestQuestionSets::renameAndRemoveTakeTheSavedQuizAlong()
@@ -101,6 +116,18 @@ void TestQuestionSets::filesWaitForTheWindow()
     QCOMPARE(opened.count(), 2);
     QCOMPARE(sets.takeFiles(), (QStringList{"/tmp/a.gift", "/tmp/b.csv", "/tmp/c.aiken"}));
     QCOMPARE(sets.takeFiles(), QStringList());
+
+    // A drop or a file dialog gives addresses: only local files are taken.
+    const QList<QUrl> dropped{QUrl("https://example.org/quiz.gift"), QUrl::fromLocalFile("/tmp/d e.gift"),
+                              QUrl("file:///tmp/f.csv")};
+    QVERIFY(QuestionSets::bringsFiles(dropped));
+    QVERIFY(!QuestionSets::bringsFiles({QUrl("https://example.org/quiz.gift"), QUrl("data:text/plain,x")}));
+    QVERIFY(!QuestionSets::bringsFiles({}));
+    sets.openUrls(dropped);
+    QCOMPARE(opened.count(), 3);
+    QCOMPARE(sets.takeFiles(), (QStringList{"/tmp/d e.gift", "/tmp/f.csv"}));
+    sets.openUrls({QUrl("https://example.org/quiz.gift")});
+    QCOMPARE(opened.count(), 3);
 }
 
 void TestQuestionSets::exportsSetsAndSubjects_data()
@@ -135,6 +162,43 @@ void TestQuestionSets::exportsSetsAndSubjects()
     QCOMPARE(result.set.questions.size(), questions);
     QCOMPARE(result.format, fileName.endsWith("csv", Qt::CaseInsensitive) ? QuestionFile::Format::Csv
                                                                            : QuestionFile::Format::Gift);
+}
+
+void TestQuestionSets::exportFileName_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("suffix");
+    QTest::addColumn<QString>("name");
+    QTest::addRow("plain") << "The Solar System" << "gift" << "The Solar System.gift";
+    QTest::addRow("a subject") << "Political Science" << "csv" << "Political Science.csv";
+    QTest::addRow("slash and colon") << "Physics: Waves/Optics" << "csv" << "Physics- Waves-Optics.csv";
+    QTest::addRow("Windows' refused") << "a*b?c\"d<e>f|g\\h" << "gift" << "a-b-c-d-e-f-g-h.gift";
+    QTest::addRow("leading dots") << "..hidden" << "gift" << "hidden.gift";
+    QTest::addRow("blank") << "  " << "csv" << "questions.csv";
+    QTest::addRow("a control character") << QString("tab\there") << "gift" << "tab-here.gift";
+}
+
+void TestQuestionSets::exportFileName()
+{
+    QFETCH(QString, title);
+    QFETCH(QString, suffix);
+    QFETCH(QString, name);
+    QCOMPARE(QuestionSets::exportFileName(title, suffix), name);
+}
+
+void TestQuestionSets::renameProblemKeepsTitlesApart()
+{
+    QuestionSets sets;
+    QString id;
+    QCOMPARE(sets.store()->add(planets(), &id), QString());
+    QuestionSet other = planets();
+    other.title = "Moons";
+    QCOMPARE(sets.store()->add(other), QString());
+    QCOMPARE(sets.renameProblem(id, "Worlds"), QString());
+    QCOMPARE(sets.renameProblem(id, "PLANETS"), QString()); // its own title in other case
+    QVERIFY(sets.renameProblem(id, "moons").contains("Moons"));
+    QVERIFY(sets.renameProblem(id, "Physics").contains("built-in subject"));
+    QVERIFY(!sets.renameProblem(id, "   ").isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestQuestionSets)

@@ -165,6 +165,10 @@ private slots:
     void longestRestoredTimeIsSavedWithoutWrapping();
     void timeSpentIgnoresTheWallClockBeingSet();
     void leavingBeforeTheRestoreFinishesIsHarmless();
+
+    void aSetPlaysLikeASubject();
+    void explanationShowsOnceAnsweredRightOrShown_data();
+    void explanationShowsOnceAnsweredRightOrShown();
 };
 
 void TestQuizScreen::openingShufflesACopyAndWritesItsLines()
@@ -781,6 +785,114 @@ void TestQuizScreen::leavingBeforeTheRestoreFinishesIsHarmless()
     found.finish();
     QVERIFY(found.future().isFinished());
     QCOMPARE(storedQuizState(), physics);
+}
+
+namespace {
+
+// Two questions with explanations and one without, one with six options.
+QuestionSet solarSet()
+{
+    return {QStringLiteral("Solar System"),
+            {{QStringLiteral("Which planet is closest to the Sun?"),
+              {QStringLiteral("Mercury"), QStringLiteral("Venus"), QStringLiteral("Mars")},
+              QStringLiteral("Mercury"), QStringLiteral("It orbits at 0.39 AU.")},
+             {QStringLiteral("Which planet has the most moons?"),
+              {QStringLiteral("Saturn"), QStringLiteral("Jupiter"), QStringLiteral("Uranus"), QStringLiteral("Neptune"),
+               QStringLiteral("Mars"), QStringLiteral("Earth")},
+              QStringLiteral("Saturn"), QStringLiteral("Over 140 are known.")},
+             {QStringLiteral("Is Pluto a planet?"), {QStringLiteral("True"), QStringLiteral("False")},
+              QStringLiteral("False"), {}}}};
+}
+
+std::unique_ptr<QuizScreenState> openSetQuiz(QuestionSets &sets, const QString &title, FakeClock &clock)
+{
+    auto quiz = std::make_unique<QuizScreenState>();
+    quiz->setClock(clock.clock());
+    quiz->setRandomGenerator(QRandomGenerator(3));
+    quiz->setQuestionSets(&sets);
+    quiz->setSubject(title);
+    QSignalSpy restored(quiz.get(), &QuizScreenState::restored);
+    quiz->open();
+    if (restored.isEmpty() && !restored.wait())
+        qWarning("the saved run was not looked for");
+    return quiz;
+}
+
+} // namespace
+
+// An imported set plays on the quiz screen as a subject does: its questions
+// in a random order, a saved run resumed by the set's title, and the
+// finished attempt recorded under that title. The built-in subjects still
+// play with the sets at hand.
+void TestQuizScreen::aSetPlaysLikeASubject()
+{
+    QuestionSets sets;
+    QCOMPARE(sets.store()->add(solarSet()), QString());
+    FakeClock clock;
+
+    auto quiz = openSetQuiz(sets, "Solar System", clock);
+    QCOMPARE(quiz->questionCount(), 3);
+    for (const SetQuestion &question : solarSet().questions)
+        QVERIFY(quiz->questions().contains(toQuizQuestion(question)));
+    play(*quiz, "right");
+    play(*quiz, "next");
+    clock.now += seconds(9);
+    quiz->leave();
+    QTRY_COMPARE(storedQuizState(),
+                 QStringLiteral(R"({"subject":"Solar System","currentQuestionIndex":1,"score":1,"timeSpent":9})"));
+
+    quiz = openSetQuiz(sets, "Solar System", clock);
+    QCOMPARE(quiz->currentQuestionIndex(), 1);
+    QCOMPARE(quiz->score(), 1);
+    for (const char *step : {"hint", "next", "right", "next"})
+        play(*quiz, step);
+    QVERIFY(quiz->isFinished());
+    QTRY_COMPARE(storedAttempts().size(), 1);
+    QCOMPARE(storedAttempts().first().subject, "Solar System");
+    QCOMPARE(storedAttempts().first().score, 2);
+    QCOMPARE(storedAttempts().first().totalQuestions, 3);
+
+    // A title differing in case is no set; a subject is still a subject.
+    QCOMPARE(openSetQuiz(sets, "solar system", clock)->questionCount(), 0);
+    QCOMPARE(openSetQuiz(sets, "Physics", clock)->questions().size(), QuizService::getQuestionsForSubject("Physics").size());
+    // Without the sets at hand, a set's title finds nothing.
+    QCOMPARE(openQuiz("Solar System", clock)->questionCount(), 0);
+}
+
+void TestQuizScreen::explanationShowsOnceAnsweredRightOrShown_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("unanswered") << QStringList{} << false;
+    QTest::newRow("answered right") << QStringList{"right"} << true;
+    QTest::newRow("answered wrong: it may still be tried") << QStringList{"wrong"} << false;
+    QTest::newRow("wrong, then right") << QStringList{"wrong", "right"} << true;
+    QTest::newRow("answer shown") << QStringList{"hint"} << true;
+    QTest::newRow("the next question") << QStringList{"right", "next"} << false;
+}
+
+void TestQuizScreen::explanationShowsOnceAnsweredRightOrShown()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(bool, shown);
+    QuestionSets sets;
+    QuestionSet set = solarSet();
+    set.questions.removeLast(); // every question has an explanation
+    QCOMPARE(sets.store()->add(set), QString());
+    FakeClock clock;
+    auto quiz = openSetQuiz(sets, "Solar System", clock);
+    QSignalSpy notified(quiz.get(), &QuizScreenState::answerStateChanged);
+    for (const QString &step : steps)
+        play(*quiz, step);
+    const QuizQuestion &current = quiz->questions().at(quiz->currentQuestionIndex());
+    QCOMPARE(quiz->explanation(), shown ? current.explanation : QString());
+    if (shown)
+        QVERIFY(!notified.isEmpty());
+
+    // A built-in subject's questions have none.
+    auto physics = openQuiz("Physics", clock);
+    play(*physics, "right");
+    QCOMPARE(physics->explanation(), QString());
 }
 
 QTEST_GUILESS_MAIN(TestQuizScreen)
