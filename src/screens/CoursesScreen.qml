@@ -261,7 +261,7 @@ Page {
             y: 16
             height: implicitHeight + 16
             text: qsTr("Your Question Sets")
-            font.pixelSize: 24
+            font.pixelSize: 24 * AccessibilitySettings.textScale
             font.bold: true
         }
 

@@ -405,7 +405,7 @@ Page {
                             text: shownExplanation
                             padding: 12
                             leftPadding: 16
-                            font.pixelSize: 15
+                            font.pixelSize: 15 * AccessibilitySettings.textScale
                             wrapMode: Text.Wrap
                             background: Rectangle {
                                 radius: 8

@@ -4,6 +4,7 @@
 
 #include "contrast.h"
 #include "palette.h"
+#include "question_set_list.h"
 #include "subject_catalogue.h"
 #include "theme_service.h"
 
@@ -27,11 +28,26 @@ QList<NamedTheme> allThemes()
             {"high contrast dark", Theme::highContrastDark()}};
 }
 
-// A theme's pairs and, per subject, its name on the page and on its Start chip.
+// The colours cards are drawn in: each built-in subject's, and the tints the
+// imported sets take turns at.
+QList<CatalogueEntry> cardColours()
+{
+    QList<CatalogueEntry> cards = SubjectCatalogue::builtIn();
+    const QList<QColor> &tints = QuestionSetListModel::colors();
+    for (qsizetype i = 0; i < tints.size(); ++i) {
+        CatalogueEntry set;
+        set.name = QStringLiteral("imported set tint %1").arg(i + 1);
+        set.color = tints.at(i);
+        cards.append(set);
+    }
+    return cards;
+}
+
+// A theme's pairs and, per card colour, its name on the page and on its Start chip.
 QList<ContrastPair> pairsOf(const Theme &theme)
 {
     QList<ContrastPair> pairs = theme.contrastPairs();
-    for (const CatalogueEntry &subject : SubjectCatalogue::builtIn()) {
+    for (const CatalogueEntry &subject : cardColours()) {
         const QColor ink = theme.subjectInk(subject.color);
         const QColor chip = Contrast::over(QColor::fromRgba(Palette::withAlpha(ink.rgba(), 0x33)), theme.background);
         pairs.append({QStringLiteral("%1 on the page").arg(subject.name), ink, theme.background, Contrast::textMinimum});
@@ -71,9 +87,9 @@ QString readmeTable()
         }
         table += u'\n';
     }
-    const QList<CatalogueEntry> subjects = SubjectCatalogue::builtIn();
+    const QList<CatalogueEntry> subjects = cardColours();
     for (const bool onChip : {false, true}) {
-        table += QStringLiteral("| subject names %1 (the lowest of %2) | 4.5 |")
+        table += QStringLiteral("| subject and set names %1 (the lowest of %2) | 4.5 |")
                      .arg(onChip ? QStringLiteral("on their Start chips") : QStringLiteral("on the page"))
                      .arg(subjects.size());
         for (const NamedTheme &theme : themes) {
