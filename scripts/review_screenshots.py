@@ -15,7 +15,7 @@ import sys
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "tests", "acceptance"))
-from brevia_atspi import App, Failure, QUIZ_CONTROLS, open_quiz  # noqa: E402
+from brevia_atspi import App, Failure, answer_until_right, open_quiz  # noqa: E402
 
 # In device pixels, so that a run with QT_SCALE_FACTOR=2 (on a screen large
 # enough) shows the same windows at twice the pixels.
@@ -85,16 +85,7 @@ def play(app, skip_every):
             app.press("Skip Question")
             time.sleep(0.7)  # the next question's options replace these
             continue
-        options = [n.name for n in app.find_all(role="push button") if n.name and n.name not in QUIZ_CONTROLS]
-        if len(options) != 4:
-            raise Failure(f"expected four options, found {options}")
-        for option in options:
-            app.press(option)
-            app.wait_until(lambda: any(app.exists(n, "push button") for n in ("Next Question", "Finish", "Try Again")),
-                           "the answer to be judged")
-            if not app.exists("Try Again", "push button"):
-                break
-            app.press("Try Again")
+        answer_until_right(app, "a question")
         if app.exists("Finish", "push button"):
             app.press("Finish")
             return

@@ -116,10 +116,13 @@ int main(int argc, char *argv[])
     // Question files given to this launch, and later to launches that hand over.
     // The imported sets are read once the first frame is on screen (the review
     // and the courses screen ask for them then), never before it.
-    const auto openFiles = [&engine](const QStringList &files) {
+    const auto questionSets = [&engine] {
+        return engine.singletonInstance<QuestionSets *>(qmlTypeId("Brevia", 1, 0, "QuestionSets"));
+    };
+    const auto openFiles = [&questionSets](const QStringList &files) {
         if (files.isEmpty())
             return;
-        if (auto *sets = engine.singletonInstance<QuestionSets *>(qmlTypeId("Brevia", 1, 0, "QuestionSets")))
+        if (auto *sets = questionSets())
             sets->openFiles(files);
     };
     QObject::connect(&singleInstance, &SingleInstance::filesOpenRequested, &app, openFiles);
@@ -130,9 +133,8 @@ int main(int argc, char *argv[])
         // is on screen, never before it.
         if (window)
             QObject::connect(window, &QQuickWindow::frameSwapped, &review,
-                             [&engine, &review, &importedSets, &openFiles, files = parsed.files] {
-                                 importedSets = engine.singletonInstance<QuestionSets *>(
-                                     qmlTypeId("Brevia", 1, 0, "QuestionSets"));
+                             [&review, &importedSets, &questionSets, &openFiles, files = parsed.files] {
+                                 importedSets = questionSets();
                                  if (importedSets)
                                      QObject::connect(importedSets->store(), &QuestionSetStore::setsChanged, &review,
                                                       &ReviewService::questionsChanged);

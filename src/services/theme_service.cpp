@@ -64,15 +64,13 @@ Theme Theme::light()
     return theme;
 }
 
+// The dark theme is the light one on a dark page: the colours that say right,
+// wrong, skip or notice, and the option tiles, stay as they are.
 Theme Theme::dark()
 {
-    Theme theme;
+    Theme theme = light();
     theme.isDark = true;
-    theme.primary = QColor::fromRgba(Palette::blue);
-    theme.schemePrimary = QColor::fromRgba(Palette::blue);
     theme.onPrimary = QColor::fromRgba(0xFF000000);
-    theme.secondary = QColor::fromRgba(Palette::blueAccent);
-    theme.onSecondary = QColor::fromRgba(0xFF000000);
     theme.error = QColor::fromRgba(0xFFCF6679);
     theme.onError = QColor::fromRgba(0xFF000000);
     theme.surface = QColor::fromRgba(0xFF212121);
@@ -83,32 +81,12 @@ Theme Theme::dark()
     theme.cardElevation = 2;
     theme.dim = QColor::fromRgba(0x99000000);
     theme.dialog = QColor::fromRgba(0xFF424242);
-    theme.toolTip = QColor::fromRgba(Palette::darkGrey);
-    theme.onToolTip = QColor::fromRgba(0xFFFFFFFF);
     theme.ripple = QColor::fromRgba(0x20FFFFFF);
     theme.divider = QColor::fromRgba(0x1EFFFFFF);
     theme.scrollBar = QColor::fromRgba(0x40FFFFFF);
     theme.scrollBarHovered = QColor::fromRgba(0x60FFFFFF);
     theme.scrollBarPressed = QColor::fromRgba(0x80FFFFFF);
-    theme.onSchemePrimary = QColor::fromRgba(Palette::white);
-    theme.right = QColor::fromRgba(Palette::green);
-    theme.wrong = QColor::fromRgba(Palette::red);
-    theme.retry = QColor::fromRgba(Palette::orange);
-    theme.skip = QColor::fromRgba(Palette::lightGrey);
-    theme.onSkip = QColor::fromRgba(0x8A000000);
     theme.notice = QColor::fromRgba(Palette::darkGrey);
-    theme.noticeError = QColor::fromRgba(Palette::darkRed);
-    theme.figure = QColor::fromRgba(Palette::blue);
-    theme.secondaryText = QColor::fromRgba(Palette::grey);
-    // The options' tiles keep their light look in the dark theme too: their
-    // colours say right or wrong, not light or dark.
-    theme.tile = QColor::fromRgba(Palette::white);
-    theme.tileBorder = QColor::fromRgba(Palette::withAlpha(Palette::grey, 0x33));
-    theme.onTile = QColor::fromRgba(0xDD000000);
-    theme.tileWrong = QColor::fromRgba(Palette::withAlpha(Palette::red, 0x26));
-    theme.tileWrongBorder = QColor::fromRgba(Palette::withAlpha(Palette::red, 0xCC));
-    theme.onTileWrong = QColor::fromRgba(Palette::red);
-    theme.tileRight = QColor::fromRgba(Palette::withAlpha(Palette::green, 0x26));
     return theme;
 }
 

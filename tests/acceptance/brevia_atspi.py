@@ -202,20 +202,24 @@ def open_quiz(app, subject, timeout=STEP_TIMEOUT):
     app.wait_until(lambda: not app.exists("Mathematics", "push button"), "the quiz screen to cover the grid")
 
 
-def answer_until_right(app, what):
+def answer_until_right(app, what, counts=(4,)):
     """Waits for the question (`what` names it in a timeout), then presses its
-    options in turn, with Try Again after each wrong one, until one is right."""
+    options in turn, with Try Again after each wrong one, until one is right.
+    `counts` are the numbers of options the question may have (a built-in one
+    has four). True once an option was right."""
     app.wait_until(lambda: app.exists("Skip Question", "push button"), what)
     options = [node.name for node in app.find_all(role="push button") if node.name and node.name not in QUIZ_CONTROLS]
-    if len(options) != 4:
-        raise Failure(f"expected four options, found {options}")
+    if len(options) not in counts:
+        expected = "four" if tuple(counts) == (4,) else f"{min(counts)} to {max(counts)}"
+        raise Failure(f"expected {expected} options, found {options}")
     for option in options:
         app.press(option)
         app.wait_until(lambda: any(app.exists(n, "push button") for n in ("Next Question", "Finish", "Try Again")),
                        "the answer to be judged")
         if not app.exists("Try Again", "push button"):
-            return
+            return True
         app.press("Try Again")
+    return False
 
 
 def stored_entries():

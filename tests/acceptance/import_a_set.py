@@ -11,7 +11,7 @@ import csv
 import json
 import os
 
-from brevia_atspi import QUIZ_CONTROLS, App, Failure, main, stored_entries
+from brevia_atspi import App, Failure, answer_until_right, main, stored_entries
 
 SAMPLES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "data", "samples")
 GIFT = os.path.join(SAMPLES, "solar-system.gift")
@@ -29,23 +29,6 @@ def import_shown_file(app, file_name, ready):
                    f"the import dialog to show {file_name}", timeout=60)
     app.find(ready)
     app.press("Import")
-
-
-def answer_right(app):
-    """Presses the shown options in turn, with Try Again after each wrong one,
-    until one is right."""
-    app.wait_until(lambda: app.exists("Skip Question", "push button"), "a question")
-    options = [node.name for node in app.find_all(role="push button") if node.name and node.name not in QUIZ_CONTROLS]
-    if not 2 <= len(options) <= 6:
-        raise Failure(f"expected 2 to 6 options, found {options}")
-    for option in options:
-        app.press(option)
-        app.wait_until(lambda: any(app.exists(n, "push button") for n in ("Next Question", "Finish", "Try Again")),
-                       "the answer to be judged")
-        if not app.exists("Try Again", "push button"):
-            return
-        app.press("Try Again")
-    raise Failure(f"no option of {options} was right")
 
 
 def scenario():
@@ -73,7 +56,8 @@ def scenario():
             shown = [q for q in texts if app.exists(q)]
             if len(shown) != 1:
                 raise Failure(f"expected one question of the set on screen, found {shown}")
-            answer_right(app)
+            if not answer_until_right(app, "a question", counts=range(2, 7)):
+                raise Failure("no option of the question was right")
             answered += 1
             if texts[shown[0]]:
                 app.find(f"Explanation: {texts[shown[0]]}")

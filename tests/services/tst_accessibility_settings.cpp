@@ -32,6 +32,14 @@ QByteArray readFile(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// Loads the settings; what the console said meanwhile.
+QStringList loadedSaying(AccessibilitySettings &settings)
+{
+    CapturedOutput output;
+    settings.load();
+    return output.lines();
+}
+
 QStringList setAsideIn(const QString &folder)
 {
     return QDir(folder).entryList({QStringLiteral("settings.json.broken-*")}, QDir::Files);
@@ -133,12 +141,7 @@ void TestAccessibilitySettings::aMisfitReadsAsItsDefault()
     QVERIFY(writeFile(path, file));
 
     AccessibilitySettings settings(path);
-    QStringList lines;
-    {
-        CapturedOutput output;
-        settings.load();
-        lines = output.lines();
-    }
+    const QStringList lines = loadedSaying(settings);
     QCOMPARE(settings.settings(), SettingsFile::Settings());
     if (line.isEmpty())
         QCOMPARE(lines, QStringList());
@@ -170,12 +173,7 @@ void TestAccessibilitySettings::anUnreadableFileIsSetAside()
     QVERIFY(writeFile(path, file));
 
     AccessibilitySettings settings(path);
-    QStringList lines;
-    {
-        CapturedOutput output;
-        settings.load();
-        lines = output.lines();
-    }
+    const QStringList lines = loadedSaying(settings);
     QCOMPARE(settings.settings(), SettingsFile::Settings());
     const QStringList setAside = setAsideIn(data.path());
     QCOMPARE(setAside.size(), 1);
