@@ -53,9 +53,12 @@ TestCase {
     }
 
     // The courses grid has the keys whenever the home screen is on top.
+    // The screen that left is still in the focus chain while the stack moves,
+    // so a Tab pressed then could land on it: wait for the stack to settle.
     function verifyGridHasFocus() {
         const grid = findChild(home(), "subjectGrid")
         verify(grid)
+        tryVerify(() => !stack().busy, 5000, "the screens have stopped moving")
         tryVerify(() => grid.activeFocus, 5000, "the courses grid has the focus")
     }
 
@@ -310,6 +313,7 @@ TestCase {
         // Once more, to the progress screen.
         for (let i = 0; i < 3 && !menu.activeFocus; ++i)
             keyClick(Qt.Key_Tab)
+        verify(menu.activeFocus, "Tab reaches the menu button")
         keyClick(data.key)
         tryVerify(() => home().drawer.opened)
         keyClick(Qt.Key_Down)
@@ -323,6 +327,7 @@ TestCase {
         // And to the settings, whose first choice takes the keys.
         for (let i = 0; i < 3 && !menu.activeFocus; ++i)
             keyClick(Qt.Key_Tab)
+        verify(menu.activeFocus, "Tab reaches the menu button")
         keyClick(data.key)
         tryVerify(() => home().drawer.opened)
         for (let i = 0; i < 4; ++i)
