@@ -84,16 +84,16 @@ void AccessibilitySettings::load()
     }
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
-    SettingsFile::Contents contents = SettingsFile::read(buffer);
-    if (contents.status != PreferencesFile::Contents::Status::Read) {
+    auto contents = SettingsFile::read(buffer);
+    if (!contents) {
         _setAside(QStringLiteral("it is not one JSON object"));
         return;
     }
-    for (const QString &problem : std::as_const(contents.problems))
+    for (const QString &problem : std::as_const(contents->problems))
         Console::writeLine(QStringLiteral("The settings %1: %2; the default is used.").arg(_filePath, problem));
-    _kept = std::move(contents.entries);
+    _kept = std::move(contents->entries);
     const SettingsFile::Settings before = _settings;
-    _settings = contents.settings;
+    _settings = contents->settings;
     if (before.highContrast != _settings.highContrast)
         Q_EMIT highContrastChanged();
     if (before.textSize != _settings.textSize)

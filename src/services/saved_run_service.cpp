@@ -12,18 +12,12 @@ namespace {
 
 SavedRunService::Found find(const std::optional<QString> &text, const QString &subject)
 {
-    if (!text)
+    if (!text || StoredRun::isAnotherSubjects(*text, subject))
         return {};
-    SavedRun run;
-    switch (StoredRun::decode(*text, subject, run)) {
-    case StoredRun::Decoded::Unusable:
+    Decoded<SavedRun> run = StoredRun::decode(*text);
+    if (!run)
         return {std::nullopt, true};
-    case StoredRun::Decoded::OtherSubject:
-        return {};
-    case StoredRun::Decoded::Usable:
-        break;
-    }
-    return {run, false};
+    return {*std::move(run), false};
 }
 
 } // namespace

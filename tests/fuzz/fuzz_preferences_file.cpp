@@ -15,7 +15,7 @@
 
 namespace {
 
-PreferencesFile::Contents readBytes(const QByteArray &bytes)
+Decoded<PreferencesFile::Contents, PreferencesFile::ReadProblem> readBytes(const QByteArray &bytes)
 {
     QByteArray copy = bytes;
     QBuffer buffer(&copy);
@@ -37,19 +37,21 @@ QByteArray writeBytes(const PreferencesFile::Entries &entries)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QByteArray file(reinterpret_cast<const char *>(data), qsizetype(size));
-    const PreferencesFile::Contents contents = readBytes(file);
-    if (contents.status != PreferencesFile::Contents::Status::Read)
+    const auto read = readBytes(file);
+    if (!read)
         return 0;
+    const PreferencesFile::Contents &contents = *read;
     for (auto it = contents.entries.constBegin(); it != contents.entries.constEnd(); ++it)
         FUZZ_CHECK(PreferencesFile::hasExpectedType(it.key(), it.value()));
 
     // The store writes its entries (the misfits set aside); that file reads
     // back to the same entries, and writing those again gives the same file.
     const QByteArray written = writeBytes(contents.entries);
-    const PreferencesFile::Contents reread = readBytes(written);
-    FUZZ_CHECK(reread.status == PreferencesFile::Contents::Status::Read);
-    FUZZ_CHECK(reread.misfits.isEmpty());
-    FUZZ_CHECK(reread.entries == contents.entries);
-    FUZZ_CHECK(readBytes(writeBytes(reread.entries)).entries == reread.entries);
+    const auto reread = readBytes(written);
+    FUZZ_CHECK(reread);
+    FUZZ_CHECK(reread->misfits.isEmpty());
+    FUZZ_CHECK(reread->entries == contents.entries);
+    const auto again = readBytes(writeBytes(reread->entries));
+    FUZZ_CHECK(again && again->entries == reread->entries);
     return 0;
 }

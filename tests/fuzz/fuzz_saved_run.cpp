@@ -15,20 +15,15 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QString text = QString::fromUtf8(reinterpret_cast<const char *>(data), qsizetype(size));
-    SavedRun forPhysics;
-    const StoredRun::Decoded physics = StoredRun::decode(text, QStringLiteral("Physics"), forPhysics);
-    const std::optional<SavedRun> run = StoredRun::decode(text);
-    if (physics == StoredRun::Decoded::Usable)
-        FUZZ_CHECK(run && *run == forPhysics);
+    const Decoded<SavedRun> run = StoredRun::decode(text);
+    FUZZ_CHECK(run || !run.problem.isEmpty());
     if (!run)
         return 0;
     FUZZ_CHECK(run->score >= 0 && run->timeSpent.count() >= 0);
+    FUZZ_CHECK(!StoredRun::isAnotherSubjects(text, run->subject));
 
-    SavedRun restored;
-    FUZZ_CHECK(StoredRun::decode(text, run->subject, restored) == StoredRun::Decoded::Usable);
-    FUZZ_CHECK(restored == *run);
     const QString encoded = StoredRun::encode(*run);
-    const std::optional<SavedRun> again = StoredRun::decode(encoded);
+    const Decoded<SavedRun> again = StoredRun::decode(encoded);
     FUZZ_CHECK(again && *again == *run);
     FUZZ_CHECK(StoredRun::encode(*again) == encoded);
     return 0;

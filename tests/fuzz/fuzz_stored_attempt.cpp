@@ -14,25 +14,14 @@
 #include <cstddef>
 #include <cstdint>
 
-namespace {
-
-std::optional<QuizAttempt> tryDecode(const QString &text)
-{
-    try {
-        return StoredAttempt::decode(text);
-    } catch (const AttemptDecodeError &) {
-        return std::nullopt;
-    }
-}
-
-} // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QString text = QString::fromUtf8(reinterpret_cast<const char *>(data), qsizetype(size));
-    const std::optional<QuizAttempt> attempt = tryDecode(text);
-    if (!attempt)
+    const Decoded<QuizAttempt> attempt = StoredAttempt::decode(text);
+    if (!attempt) {
+        FUZZ_CHECK(!attempt.problem.isEmpty());
         return 0;
+    }
 
     // What the progress screen makes of it.
     const QList<QuizAttempt> record = AttemptRecord::newestFirst({text, text});
@@ -43,8 +32,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     FUZZ_CHECK(DisplayFormat::minutesText(attempt->timeSpent).endsWith(u"min"));
 
     const QString encoded = StoredAttempt::encode(*attempt);
-    const std::optional<QuizAttempt> again = tryDecode(encoded);
-    FUZZ_CHECK(again.has_value());
+    const Decoded<QuizAttempt> again = StoredAttempt::decode(encoded);
+    FUZZ_CHECK(again);
     FUZZ_CHECK(*again == *attempt);
     FUZZ_CHECK(StoredAttempt::encode(*again) == encoded);
     return 0;

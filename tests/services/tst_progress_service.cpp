@@ -132,7 +132,7 @@ void TestProgressService::savesInQuickSuccessionAreAllKept()
     const QStringList texts = storedTexts();
     QCOMPARE(texts.size(), 100);
     for (int i = 0; i < 100; ++i)
-        QCOMPARE(StoredAttempt::decode(texts[i]).subject, QString::number(i));
+        QCOMPARE(StoredAttempt::decode(texts[i]).value.value().subject, QString::number(i));
 }
 
 void TestProgressService::oneBadTextFailsTheWholeReadAndStays_data()

@@ -39,10 +39,10 @@ std::optional<SavedRun> runOf(const std::optional<QString> &savedText, const QSt
 {
     if (!savedText)
         return std::nullopt;
-    std::optional<SavedRun> run = StoredRun::decode(*savedText);
+    Decoded<SavedRun> run = StoredRun::decode(*savedText);
     if (!run || run->subject != title)
         return std::nullopt;
-    return run;
+    return std::move(run.value);
 }
 
 } // namespace

@@ -267,12 +267,12 @@ PreferencesStore::Loaded PreferencesStore::_load(const QString &path)
         loaded.failure = "Cannot open " + path.toStdString() + ": " + file.errorString().toStdString();
         return loaded;
     }
-    PreferencesFile::Contents contents = PreferencesFile::read(file);
-    switch (contents.status) {
-    case PreferencesFile::Contents::Status::ReadFailed:
+    auto contents = PreferencesFile::read(file);
+    switch (contents.problem) {
+    case PreferencesFile::ReadProblem::DeviceFailed:
         loaded.failure = "Cannot read " + path.toStdString() + ": " + file.errorString().toStdString();
         return loaded;
-    case PreferencesFile::Contents::Status::Unreadable: {
+    case PreferencesFile::ReadProblem::NotOneObject: {
         file.close();
         // Kept beside the store, so that nothing the user had is lost when the
         // store starts again from empty.
@@ -286,14 +286,14 @@ PreferencesStore::Loaded PreferencesStore::_load(const QString &path)
                                 .arg(path, backup));
         return loaded;
     }
-    case PreferencesFile::Contents::Status::Read:
+    case PreferencesFile::ReadProblem::None:
         break;
     }
 
     // An entry of another type is set aside on its own; the others stay. One that
     // cannot be set aside stays in the file until it can be.
-    loaded.entries = std::move(contents.entries);
-    for (const PreferencesFile::Misfit &misfit : std::as_const(contents.misfits)) {
+    loaded.entries = std::move(contents->entries);
+    for (const PreferencesFile::Misfit &misfit : std::as_const(contents->misfits)) {
         const QString backup = SetAside::freeName(loaded.filePath + QLatin1Char('.') + misfit.key);
         if (const QString error = AtomicFile::create(backup, misfit.value); !error.isEmpty()) {
             loaded.entries.insert(misfit.key, PreferencesFile::RawJson{misfit.value});

@@ -302,8 +302,9 @@ bool hasExpectedType(const QString &key, const Value &value)
     return true;
 }
 
-Contents read(QIODevice &device)
+Decoded<Contents, ReadProblem> read(QIODevice &device)
 {
+    using Result = Decoded<Contents, ReadProblem>;
     Contents contents;
     DeviceInputStream stream(device);
     NumbersStream numbers(stream);
@@ -312,14 +313,10 @@ Contents read(QIODevice &device)
     EntriesReader parsed(filtered);
     constexpr unsigned flags = rapidjson::kParseIterativeFlag | rapidjson::kParseValidateEncodingFlag;
     const bool wellFormed = !reader.Parse<flags>(filtered, parsed).IsError();
-    if (stream.readFailed()) {
-        contents.status = Contents::Status::ReadFailed;
-        return contents;
-    }
-    if (!wellFormed || stream.sawNul()) {
-        contents.status = Contents::Status::Unreadable;
-        return contents;
-    }
+    if (stream.readFailed())
+        return Result::refused(ReadProblem::DeviceFailed);
+    if (!wellFormed || stream.sawNul())
+        return Result::refused(ReadProblem::NotOneObject);
 
     for (ParsedEntry &entry : parsed.entries) {
         if (entry.value && hasExpectedType(entry.key, *entry.value)) {
@@ -327,17 +324,15 @@ Contents read(QIODevice &device)
             continue;
         }
         const std::optional<QByteArray> text = readValueText(device, entry.from, entry.to);
-        if (!text) {
-            contents.status = Contents::Status::ReadFailed;
-            return contents;
-        }
+        if (!text)
+            return Result::refused(ReadProblem::DeviceFailed);
         // A raw value is a known type only under a key of the application.
         if (!entry.value && hasExpectedType(entry.key, RawJson{}))
             contents.entries.insert(entry.key, RawJson{*text});
         else
             contents.misfits.append({entry.key, *text});
     }
-    return contents;
+    return {std::move(contents)};
 }
 
 bool write(const Entries &entries, QIODevice &device)

@@ -4,6 +4,8 @@
 
 #pragma once
 
+#include "decoded.h"
+
 #include <QByteArray>
 #include <QHash>
 #include <QIODevice>
@@ -41,14 +43,15 @@ struct Misfit
 
 struct Contents
 {
-    enum class Status {
-        Read,
-        Unreadable, // not one JSON object in valid UTF-8, or nested beyond any stored value
-        ReadFailed, // the device failed
-    };
-    Status status = Status::Read;
     Entries entries;
     QList<Misfit> misfits;
+};
+
+// Why a file gives no entries at all.
+enum class ReadProblem {
+    None,
+    NotOneObject, // not one JSON object in valid UTF-8, or nested beyond any stored value
+    DeviceFailed,
 };
 
 // The type each key of the application holds (StoreKeys); other keys hold
@@ -57,7 +60,7 @@ struct Contents
 
 // Reads the device from its start; it must allow seeking back (a file or a
 // buffer), because a misfit or raw value is copied from it as it was written.
-[[nodiscard]] Contents read(QIODevice &device);
+[[nodiscard]] Decoded<Contents, ReadProblem> read(QIODevice &device);
 
 // Writes the entries as one compact JSON object; false if the device failed.
 // A lone surrogate in a text is written as "?", as Qt's UTF-8 encoder replaces it.

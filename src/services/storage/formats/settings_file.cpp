@@ -60,18 +60,18 @@ bool isTextSize(int percent)
     return percent >= defaultTextSize && percent <= largestTextSize && (percent - defaultTextSize) % textSizeStep == 0;
 }
 
-Contents read(QIODevice &device)
+Decoded<Contents, PreferencesFile::ReadProblem> read(QIODevice &device)
 {
-    PreferencesFile::Contents file = PreferencesFile::read(device);
+    using Result = Decoded<Contents, PreferencesFile::ReadProblem>;
+    auto file = PreferencesFile::read(device);
+    if (!file)
+        return Result::refused(file.problem);
     Contents contents;
-    contents.status = file.status;
-    if (file.status != PreferencesFile::Contents::Status::Read)
-        return contents;
-    contents.entries = std::move(file.entries);
+    contents.entries = std::move(file->entries);
     readFlag(contents.entries, highContrastKey, contents.settings.highContrast, contents.problems);
     readTextSize(contents.entries, contents.settings.textSize, contents.problems);
     readFlag(contents.entries, reduceMotionKey, contents.settings.reduceMotion, contents.problems);
-    return contents;
+    return {std::move(contents)};
 }
 
 bool write(const Settings &settings, PreferencesFile::Entries kept, QIODevice &device)

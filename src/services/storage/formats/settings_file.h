@@ -38,7 +38,6 @@ struct Settings
 
 struct Contents
 {
-    PreferencesFile::Contents::Status status = PreferencesFile::Contents::Status::Read;
     Settings settings;
     PreferencesFile::Entries entries; // everything the file held, for the next write
     QStringList problems;             // "text_size: 37 is not one of 100, 125, 150, 175, 200"
@@ -48,7 +47,8 @@ struct Contents
 [[nodiscard]] bool isTextSize(int percent);
 
 // Reads the device from its start (a file or a buffer, as PreferencesFile::read).
-[[nodiscard]] Contents read(QIODevice &device);
+// A member of another type or value reads as its default, with a problem.
+[[nodiscard]] Decoded<Contents, PreferencesFile::ReadProblem> read(QIODevice &device);
 
 // The settings over `kept` (what the file held), as one compact JSON object;
 // false if the device failed.

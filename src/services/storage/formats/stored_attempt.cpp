@@ -22,10 +22,6 @@ const char16_t *utf16(const QString &text)
     return reinterpret_cast<const char16_t *>(text.utf16());
 }
 
-[[noreturn]] void fail(const QString &text, const char *reason)
-{
-    throw AttemptDecodeError(std::string("Stored attempt ") + reason + ": " + text.toStdString());
-}
 
 // A record names only a handful of subjects; decoding many attempts shares one
 // text per subject instead of allocating one per attempt.
@@ -75,26 +71,27 @@ public:
     }
     void onOther(int member) { _kinds[member] = Kind::Other; }
 
-    QuizAttempt attempt(const QString &text) const
+    Decoded<QuizAttempt> attempt() const
     {
+        using Result = Decoded<QuizAttempt>;
         for (int member = 0; member < MemberCount; ++member) {
             if (_kinds[member] == Kind::Missing)
-                fail(text, "lacks a member");
+                return Result::refused(QStringLiteral("lacks a member"));
         }
         if (_kinds[Subject] != Kind::String)
-            fail(text, "has a subject that is not a text");
+            return Result::refused(QStringLiteral("has a subject that is not a text"));
         for (const int member : {Score, TotalQuestions, TimeSpent}) {
             if (_kinds[member] != Kind::Integer)
-                fail(text, "has a member that is not an integer");
+                return Result::refused(QStringLiteral("has a member that is not an integer"));
         }
         if (_kinds[TimestampMember] != Kind::String)
-            fail(text, "has a timestamp that is not a text");
+            return Result::refused(QStringLiteral("has a timestamp that is not a text"));
         if (!_timestamp)
-            fail(text, "has a timestamp that does not parse");
+            return Result::refused(QStringLiteral("has a timestamp that does not parse"));
         const qint64 timeSpent = _integers[TimeSpent];
         if (timeSpent > JsonText::maxStoredSeconds || timeSpent < -JsonText::maxStoredSeconds)
-            fail(text, "has a time spent out of range");
-        return QuizAttempt{_subject, _integers[Score], _integers[TotalQuestions], *_timestamp, seconds(timeSpent)};
+            return Result::refused(QStringLiteral("has a time spent out of range"));
+        return {QuizAttempt{_subject, _integers[Score], _integers[TotalQuestions], *_timestamp, seconds(timeSpent)}};
     }
 
 private:
@@ -108,12 +105,12 @@ private:
     std::optional<Timestamp> _timestamp;
 };
 
-QuizAttempt decodeWith(const QString &text, SubjectNames *names, const QTimeZone &zone)
+Decoded<QuizAttempt> decodeWith(const QString &text, SubjectNames *names, const QTimeZone &zone)
 {
     AttemptReader reader(names, zone);
     if (!JsonText::parseText(text, reader))
-        fail(text, "is not a JSON object");
-    return reader.attempt(text);
+        return Decoded<QuizAttempt>::refused(QStringLiteral("is not a JSON object"));
+    return reader.attempt();
 }
 
 } // namespace
@@ -140,7 +137,7 @@ QString encode(const QuizAttempt &attempt)
     return QString(reinterpret_cast<const QChar *>(buffer.GetString()), qsizetype(buffer.GetSize() / sizeof(char16_t)));
 }
 
-QuizAttempt decode(const QString &text, const QTimeZone &zone)
+Decoded<QuizAttempt> decode(const QString &text, const QTimeZone &zone)
 {
     return decodeWith(text, nullptr, zone);
 }
@@ -150,8 +147,12 @@ QList<QuizAttempt> decodeAll(const QStringList &texts)
     QList<QuizAttempt> attempts;
     attempts.reserve(texts.size());
     SubjectNames names;
-    for (const QString &text : texts)
-        attempts.append(decodeWith(text, &names, StoredTimestamp::localZone()));
+    for (const QString &text : texts) {
+        Decoded<QuizAttempt> attempt = decodeWith(text, &names, StoredTimestamp::localZone());
+        if (!attempt)
+            throw AttemptDecodeError("Stored attempt " + attempt.problem.toStdString() + ": " + text.toStdString());
+        attempts.append(*std::move(attempt));
+    }
     return attempts;
 }
 

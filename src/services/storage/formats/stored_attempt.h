@@ -4,6 +4,7 @@
 
 #pragma once
 
+#include "decoded.h"
 #include "quiz_attempt.h"
 #include "stored_timestamp.h"
 
@@ -29,12 +30,13 @@ namespace StoredAttempt {
 
 // Strict: the five members with their JSON types (an integer is no real, 25.0
 // is not 25), a timestamp that parses, and a time spent whose microseconds fit
-// the attempt; other members are ignored. Throws AttemptDecodeError. The
-// timestamp is local time in `zone` (tests choose one).
-[[nodiscard]] QuizAttempt decode(const QString &text, const QTimeZone &zone = StoredTimestamp::localZone());
+// the attempt; other members are ignored. The problem reads on from "Stored
+// attempt …". The timestamp is local time in `zone` (tests choose one).
+[[nodiscard]] Decoded<QuizAttempt> decode(const QString &text, const QTimeZone &zone = StoredTimestamp::localZone());
 
 // decode() of every text, in stored order. Attempts of one subject share one
-// text for its name.
+// text for its name. Throws AttemptDecodeError at the first text that cannot be
+// decoded, because the record is read in a future, which carries the failure.
 [[nodiscard]] QList<QuizAttempt> decodeAll(const QStringList &texts);
 
 } // namespace StoredAttempt

@@ -38,15 +38,17 @@ public:
     std::array<std::optional<qint64>, MemberCount> integers{};
 };
 
-std::optional<SavedRun> usable(const RunReader &reader)
+Decoded<SavedRun> usable(const RunReader &reader)
 {
     const auto &index = reader.integers[Index];
     const auto &score = reader.integers[Score];
     const auto &time = reader.integers[TimeSpent];
-    if (!index || !score || !time || *index < std::numeric_limits<int>::min()
-        || *index > std::numeric_limits<int>::max() || *score < 0 || *time < 0 || *time > JsonText::maxStoredSeconds)
-        return std::nullopt;
-    return SavedRun{*reader.subject, int(*index), *score, std::chrono::seconds(*time)};
+    if (!index || !score || !time)
+        return Decoded<SavedRun>::refused(QStringLiteral("lacks an integer member"));
+    if (*index < std::numeric_limits<int>::min() || *index > std::numeric_limits<int>::max() || *score < 0
+        || *time < 0 || *time > JsonText::maxStoredSeconds)
+        return Decoded<SavedRun>::refused(QStringLiteral("has a member out of range"));
+    return {SavedRun{*reader.subject, int(*index), *score, std::chrono::seconds(*time)}};
 }
 
 } // namespace
@@ -71,26 +73,20 @@ QString encode(const SavedRun &run)
     return QString::fromUtf8(buffer.GetString(), qsizetype(buffer.GetSize()));
 }
 
-Decoded decode(const QString &text, const QString &subject, SavedRun &run)
+Decoded<SavedRun> decode(const QString &text)
 {
     RunReader reader;
     if (!JsonText::parseText(text, reader))
-        return Decoded::Unusable;
-    if (!reader.subject || *reader.subject != subject)
-        return Decoded::OtherSubject;
-    const std::optional<SavedRun> decoded = usable(reader);
-    if (!decoded)
-        return Decoded::Unusable;
-    run = *decoded;
-    return Decoded::Usable;
+        return Decoded<SavedRun>::refused(QStringLiteral("is not a JSON object"));
+    if (!reader.subject)
+        return Decoded<SavedRun>::refused(QStringLiteral("has no subject"));
+    return usable(reader);
 }
 
-std::optional<SavedRun> decode(const QString &text)
+bool isAnotherSubjects(const QString &text, const QString &subject)
 {
     RunReader reader;
-    if (!JsonText::parseText(text, reader) || !reader.subject)
-        return std::nullopt;
-    return usable(reader);
+    return JsonText::parseText(text, reader) && reader.subject != subject;
 }
 
 } // namespace StoredRun

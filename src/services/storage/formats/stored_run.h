@@ -4,11 +4,10 @@
 
 #pragma once
 
+#include "decoded.h"
 #include "saved_run.h"
 
 #include <QString>
-
-#include <optional>
 
 // An unfinished quiz (SavedRun) as it is kept under "current_quiz_state", e.g.
 // {"subject":"Physics","currentQuestionIndex":7,"score":5,"timeSpent":312}
@@ -16,16 +15,15 @@ namespace StoredRun {
 
 [[nodiscard]] QString encode(const SavedRun &run);
 
-enum class Decoded { Unusable, OtherSubject, Usable };
+// The run a text holds, whatever its subject. It is usable only with integer
+// members (5.0 is not a score) that our own saves can hold: no negative score
+// or time, no time whose microseconds do not fit. The position is checked
+// against the questions by the quiz.
+[[nodiscard]] Decoded<SavedRun> decode(const QString &text);
 
-// Reads a saved run for `subject`. A text without that subject (or whose
-// subject is no text) is another subject's, whatever else it holds. Otherwise
-// it is usable only with integer members (5.0 is not a score) that our own
-// saves can hold: no negative score or time, no time whose microseconds do not
-// fit. The position is checked against the questions by the quiz.
-[[nodiscard]] Decoded decode(const QString &text, const QString &subject, SavedRun &run);
-
-// The run a text holds, whatever its subject; none if it is unusable.
-[[nodiscard]] std::optional<SavedRun> decode(const QString &text);
+// Whether a text is a JSON object that is not `subject`'s run: one without
+// that subject (or whose subject is no text), whatever else it holds. Such a
+// run is left for its own subject; any other text is that subject's to read.
+[[nodiscard]] bool isAnotherSubjects(const QString &text, const QString &subject);
 
 } // namespace StoredRun

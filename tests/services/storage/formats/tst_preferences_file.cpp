@@ -9,18 +9,19 @@
 #include <QTest>
 
 using Value = PreferencesFile::Value;
-using Status = PreferencesFile::Contents::Status;
+using ReadProblem = PreferencesFile::ReadProblem;
+using Read = Decoded<PreferencesFile::Contents, ReadProblem>;
 
 Q_DECLARE_METATYPE(PreferencesFile::Entries)
-Q_DECLARE_METATYPE(Status)
+Q_DECLARE_METATYPE(ReadProblem)
 
 namespace {
 
-PreferencesFile::Contents readBytes(QByteArray bytes)
+Read readBytes(QByteArray bytes)
 {
     QBuffer buffer(&bytes);
     if (!buffer.open(QIODevice::ReadOnly))
-        return {Status::ReadFailed, {}, {}};
+        return Read::refused(ReadProblem::DeviceFailed);
     return PreferencesFile::read(buffer);
 }
 
@@ -59,41 +60,42 @@ void TestPreferencesFile::everyKnownKeyHoldsItsOwnType()
 void TestPreferencesFile::readsEntriesAndSetsMisfitsAside_data()
 {
     QTest::addColumn<QByteArray>("file");
-    QTest::addColumn<Status>("status");
+    QTest::addColumn<ReadProblem>("problem");
     QTest::addColumn<PreferencesFile::Entries>("entries");
     QTest::addColumn<QStringList>("misfitKeys");
     QTest::newRow("the three keys") << QByteArray(R"({"is_dark_mode":true,"current_quiz_state":"x","quiz_attempts":["a","b"]})")
-                                    << Status::Read
+                                    << ReadProblem::None
                                     << PreferencesFile::Entries{{"is_dark_mode", true},
                                                                 {"current_quiz_state", QStringLiteral("x")},
                                                                 {"quiz_attempts", QStringList{"a", "b"}}}
                                     << QStringList();
     QTest::newRow("each of another type") << QByteArray(R"({"is_dark_mode":1,"current_quiz_state":false,"quiz_attempts":"a"})")
-                                          << Status::Read << PreferencesFile::Entries{}
+                                          << ReadProblem::None << PreferencesFile::Entries{}
                                           << QStringList{"is_dark_mode", "current_quiz_state", "quiz_attempts"};
-    QTest::newRow("unknown key kept as written") << QByteArray("{\"later\":[1e400, {\"a\":-0.0}]}") << Status::Read
+    QTest::newRow("unknown key kept as written") << QByteArray("{\"later\":[1e400, {\"a\":-0.0}]}") << ReadProblem::None
                                                  << PreferencesFile::Entries{{"later", PreferencesFile::RawJson{"[1e400, {\"a\":-0.0}]"}}}
                                                  << QStringList();
-    QTest::newRow("byte order mark") << QByteArray("\xEF\xBB\xBF{\"is_dark_mode\":false}") << Status::Read
+    QTest::newRow("byte order mark") << QByteArray("\xEF\xBB\xBF{\"is_dark_mode\":false}") << ReadProblem::None
                                      << PreferencesFile::Entries{{"is_dark_mode", false}} << QStringList();
-    QTest::newRow("not an object") << QByteArray("[true]") << Status::Unreadable << PreferencesFile::Entries{} << QStringList();
-    QTest::newRow("cut short") << QByteArray(R"({"is_dark_mode":tr)") << Status::Unreadable << PreferencesFile::Entries{}
+    QTest::newRow("not an object") << QByteArray("[true]") << ReadProblem::NotOneObject << PreferencesFile::Entries{} << QStringList();
+    QTest::newRow("cut short") << QByteArray(R"({"is_dark_mode":tr)") << ReadProblem::NotOneObject << PreferencesFile::Entries{}
                                << QStringList();
 }
 
 void TestPreferencesFile::readsEntriesAndSetsMisfitsAside()
 {
     QFETCH(QByteArray, file);
-    QFETCH(Status, status);
+    QFETCH(ReadProblem, problem);
     QFETCH(PreferencesFile::Entries, entries);
     QFETCH(QStringList, misfitKeys);
-    const PreferencesFile::Contents contents = readBytes(file);
-    QCOMPARE(contents.status, status);
-    if (status != Status::Read)
+    const Read contents = readBytes(file);
+    QCOMPARE(contents.problem, problem);
+    QCOMPARE(bool(contents), problem == ReadProblem::None);
+    if (!contents)
         return;
-    QVERIFY(contents.entries == entries);
+    QVERIFY(contents->entries == entries);
     QStringList keys;
-    for (const PreferencesFile::Misfit &misfit : contents.misfits)
+    for (const PreferencesFile::Misfit &misfit : contents->misfits)
         keys.append(misfit.key);
     QCOMPARE(keys, misfitKeys);
 }
@@ -124,7 +126,9 @@ void TestPreferencesFile::writesTheCompactForm()
     QVERIFY(buffer.open(QIODevice::WriteOnly));
     QVERIFY(PreferencesFile::write(entries, buffer));
     QCOMPARE(written, file);
-    QCOMPARE(readBytes(written).entries == entries, readsBackTheSame);
+    const Read reread = readBytes(written);
+    QVERIFY(reread);
+    QCOMPARE(reread->entries == entries, readsBackTheSame);
 }
 
 QTEST_GUILESS_MAIN(TestPreferencesFile)

@@ -8,17 +8,18 @@
 #include <QTest>
 
 using Settings = SettingsFile::Settings;
-using Status = PreferencesFile::Contents::Status;
+using ReadProblem = PreferencesFile::ReadProblem;
+using Read = Decoded<SettingsFile::Contents, ReadProblem>;
 
 Q_DECLARE_METATYPE(Settings)
 
 namespace {
 
-SettingsFile::Contents readBytes(QByteArray bytes)
+Read readBytes(QByteArray bytes)
 {
     QBuffer buffer(&bytes);
     if (!buffer.open(QIODevice::ReadOnly))
-        return {Status::ReadFailed, {}, {}, {}};
+        return Read::refused(ReadProblem::DeviceFailed);
     return SettingsFile::read(buffer);
 }
 
@@ -83,18 +84,19 @@ void TestSettingsFile::readsEachMemberOrItsDefault()
     QFETCH(Settings, expected);
     QFETCH(QStringList, problems);
 
-    const SettingsFile::Contents contents = readBytes(file);
-    QCOMPARE(contents.status, Status::Read);
-    QCOMPARE(contents.settings, expected);
-    QCOMPARE(contents.problems, problems);
+    const Read contents = readBytes(file);
+    QCOMPARE(contents.problem, ReadProblem::None);
+    QVERIFY(contents);
+    QCOMPARE(contents->settings, expected);
+    QCOMPARE(contents->problems, problems);
 }
 
 void TestSettingsFile::anUnreadableFileIsSaidSo()
 {
     for (const QByteArray &file : {QByteArray("[]"), QByteArray("{\"text_size\":"), QByteArray("\xff\xfe{}")}) {
-        const SettingsFile::Contents contents = readBytes(file);
-        QVERIFY2(contents.status == Status::Unreadable, file.constData());
-        QCOMPARE(contents.settings, Settings());
+        const Read contents = readBytes(file);
+        QVERIFY2(contents.problem == ReadProblem::NotOneObject, file.constData());
+        QVERIFY(!contents);
     }
 }
 
@@ -102,17 +104,19 @@ void TestSettingsFile::writesOverWhatTheFileHeld()
 {
     // What the file held besides the settings (a later version's member, a
     // misfit that is now replaced) stays as it was written.
-    const SettingsFile::Contents held =
+    const Read held =
         readBytes(R"({"later":{"n":12345678901234567890123},"text_size":37,"high_contrast":"on"})");
+    QVERIFY(held);
     QByteArray written;
     QBuffer buffer(&written);
     QVERIFY(buffer.open(QIODevice::WriteOnly));
-    QVERIFY(SettingsFile::write(settings(true, 175, true), held.entries, buffer));
+    QVERIFY(SettingsFile::write(settings(true, 175, true), held->entries, buffer));
     buffer.close();
 
-    const SettingsFile::Contents again = readBytes(written);
-    QCOMPARE(again.problems, QStringList());
-    QCOMPARE(again.settings, settings(true, 175, true));
+    const Read again = readBytes(written);
+    QVERIFY(again);
+    QCOMPARE(again->problems, QStringList());
+    QCOMPARE(again->settings, settings(true, 175, true));
     QVERIFY2(written.contains(R"("later":{"n":12345678901234567890123})"), written.constData());
     QVERIFY2(written.contains(R"("text_size":175)"), written.constData());
 }

@@ -91,7 +91,7 @@ void TestStoredAttempt::decodesWhatItEncodes_data()
 void TestStoredAttempt::decodesWhatItEncodes()
 {
     QFETCH(QuizAttempt, attempt);
-    QCOMPARE(StoredAttempt::decode(StoredAttempt::encode(attempt)), attempt);
+    QCOMPARE(StoredAttempt::decode(StoredAttempt::encode(attempt)).value, std::optional(attempt));
 }
 
 void TestStoredAttempt::parsesTimestamps_data()
@@ -166,15 +166,18 @@ void TestStoredAttempt::decodeIsStrict_data()
 void TestStoredAttempt::decodeIsStrict()
 {
     QFETCH(QString, text);
-    QVERIFY_THROWS_EXCEPTION(AttemptDecodeError, StoredAttempt::decode(text));
+    const Decoded<QuizAttempt> decoded = StoredAttempt::decode(text);
+    QVERIFY(!decoded);
+    QVERIFY2(!decoded.problem.isEmpty(), "a refused attempt says why");
+    QVERIFY_THROWS_EXCEPTION(AttemptDecodeError, StoredAttempt::decodeAll({text}));
 }
 
 void TestStoredAttempt::decodeIgnoresExtraMembersAndTheirOrder()
 {
     const QString text =
         R"({"timeSpent":312,"extra":{"nested":[1,2.5,"x"]},"timestamp":"2025-01-31T14:05:09.120","totalQuestions":30,"score":25,"subject":"Physics","more":null})";
-    QCOMPARE(StoredAttempt::decode(text),
-             attempt("Physics", 25, 30, utc(2025, 1, 31, 8, 35, 9, 120000), seconds(312)));
+    QCOMPARE(StoredAttempt::decode(text).value,
+             std::optional(attempt("Physics", 25, 30, utc(2025, 1, 31, 8, 35, 9, 120000), seconds(312))));
 }
 
 void TestStoredAttempt::numbersBeyondADoubleInExtraMembersAreIgnored_data()
@@ -193,15 +196,15 @@ void TestStoredAttempt::numbersBeyondADoubleInExtraMembersAreIgnored()
     const QString text =
         R"({"subject":"Physics","newer":)" + number
         + R"(,"score":25,"totalQuestions":30,"timestamp":"2025-01-31T14:05:09.120","timeSpent":312})";
-    QCOMPARE(StoredAttempt::decode(text),
-             attempt("Physics", 25, 30, utc(2025, 1, 31, 8, 35, 9, 120000), seconds(312)));
+    QCOMPARE(StoredAttempt::decode(text).value,
+             std::optional(attempt("Physics", 25, 30, utc(2025, 1, 31, 8, 35, 9, 120000), seconds(312))));
 }
 
 void TestStoredAttempt::loneSurrogateEscapesReadAsReplacementCharacters()
 {
     const QString text =
         R"({"subject":"\ud800Phy\udc00sics\ud83d\ude00","score":25,"totalQuestions":30,"timestamp":"2025-01-31T14:05:09.120","timeSpent":312})";
-    QCOMPARE(StoredAttempt::decode(text).subject, QStringLiteral("\uFFFDPhy\uFFFDsics\U0001F600"));
+    QCOMPARE(StoredAttempt::decode(text).value.value().subject, QStringLiteral("\uFFFDPhy\uFFFDsics\U0001F600"));
 }
 
 void TestStoredAttempt::localTimesReadBackInEveryZone_data()
@@ -236,7 +239,7 @@ void TestStoredAttempt::localTimesReadBackInEveryZone()
     QCOMPARE(StoredTimestamp::parse(text, timeZone), std::optional(expected));
     // One such attempt does not make the record unreadable.
     const QString stored = R"({"subject":"Physics","score":25,"totalQuestions":30,"timestamp":")" + text + R"(","timeSpent":312})";
-    QCOMPARE(StoredAttempt::decode(stored, timeZone).timestamp, expected);
+    QCOMPARE(StoredAttempt::decode(stored, timeZone).value.value().timestamp, expected);
 }
 
 void TestStoredAttempt::everyWrittenTimeReadsBack_data()

@@ -8,7 +8,14 @@
 
 using namespace std::chrono;
 
-Q_DECLARE_METATYPE(StoredRun::Decoded)
+namespace {
+
+// How the quiz of "Physics" takes a saved text.
+enum class Reading { Usable, OtherSubject, Unusable };
+
+} // namespace
+
+Q_DECLARE_METATYPE(Reading)
 
 // The unfinished quiz as it is kept under "current_quiz_state" (StoredRun),
 // read for the subject "Physics". What the quiz makes of a run (its position
@@ -33,57 +40,57 @@ void TestStoredRun::encodesTheStoredForm()
 
 void TestStoredRun::decodesForASubject_data()
 {
-    using Decoded = StoredRun::Decoded;
     QTest::addColumn<QString>("text");
-    QTest::addColumn<Decoded>("decoded");
+    QTest::addColumn<Reading>("reading");
     QTest::addColumn<int>("index"); // of the run read, when usable
     const QString physics = R"({"subject":"Physics","currentQuestionIndex":7,"score":5,"timeSpent":312})";
-    QTest::newRow("written form") << physics << Decoded::Usable << 7;
+    QTest::newRow("written form") << physics << Reading::Usable << 7;
     QTest::newRow("members in another order, one more")
-        << R"({"x":[1,{}],"timeSpent":312,"score":5,"currentQuestionIndex":7,"subject":"Physics"})" << Decoded::Usable << 7;
+        << R"({"x":[1,{}],"timeSpent":312,"score":5,"currentQuestionIndex":7,"subject":"Physics"})" << Reading::Usable << 7;
     QTest::newRow("index outside the questions is the quiz's to check")
-        << R"({"subject":"Physics","currentQuestionIndex":-1,"score":5,"timeSpent":312})" << Decoded::Usable << -1;
+        << R"({"subject":"Physics","currentQuestionIndex":-1,"score":5,"timeSpent":312})" << Reading::Usable << -1;
     QTest::newRow("another subject") << R"({"subject":"Chemistry","currentQuestionIndex":7,"score":5,"timeSpent":312})"
-                                     << Decoded::OtherSubject << 0;
+                                     << Reading::OtherSubject << 0;
     QTest::newRow("subject differs in case")
-        << R"({"subject":"physics","currentQuestionIndex":7,"score":5,"timeSpent":312})" << Decoded::OtherSubject << 0;
+        << R"({"subject":"physics","currentQuestionIndex":7,"score":5,"timeSpent":312})" << Reading::OtherSubject << 0;
     QTest::newRow("subject not a string")
-        << R"({"subject":1,"currentQuestionIndex":7,"score":5,"timeSpent":312})" << Decoded::OtherSubject << 0;
+        << R"({"subject":1,"currentQuestionIndex":7,"score":5,"timeSpent":312})" << Reading::OtherSubject << 0;
     QTest::newRow("another subject's broken run")
-        << R"({"subject":"Chemistry","score":5.0})" << Decoded::OtherSubject << 0;
-    QTest::newRow("not JSON") << "{subject:Physics" << Decoded::Unusable << 0;
-    QTest::newRow("not an object") << R"(["Physics",7,5,312])" << Decoded::Unusable << 0;
+        << R"({"subject":"Chemistry","score":5.0})" << Reading::OtherSubject << 0;
+    QTest::newRow("not JSON") << "{subject:Physics" << Reading::Unusable << 0;
+    QTest::newRow("not an object") << R"(["Physics",7,5,312])" << Reading::Unusable << 0;
     QTest::newRow("score 5.0") << R"({"subject":"Physics","currentQuestionIndex":7,"score":5.0,"timeSpent":312})"
-                               << Decoded::Unusable << 0;
-    QTest::newRow("time missing") << R"({"subject":"Physics","currentQuestionIndex":7,"score":5})" << Decoded::Unusable << 0;
+                               << Reading::Unusable << 0;
+    QTest::newRow("time missing") << R"({"subject":"Physics","currentQuestionIndex":7,"score":5})" << Reading::Unusable << 0;
     QTest::newRow("negative score") << R"({"subject":"Physics","currentQuestionIndex":7,"score":-5,"timeSpent":312})"
-                                    << Decoded::Unusable << 0;
+                                    << Reading::Unusable << 0;
     QTest::newRow("index beyond an int")
-        << R"({"subject":"Physics","currentQuestionIndex":2147483648,"score":5,"timeSpent":312})" << Decoded::Unusable << 0;
+        << R"({"subject":"Physics","currentQuestionIndex":2147483648,"score":5,"timeSpent":312})" << Reading::Unusable << 0;
     QTest::newRow("time at the limit")
-        << R"({"subject":"Physics","currentQuestionIndex":7,"score":5,"timeSpent":9223372036854})" << Decoded::Usable << 7;
+        << R"({"subject":"Physics","currentQuestionIndex":7,"score":5,"timeSpent":9223372036854})" << Reading::Usable << 7;
     QTest::newRow("time beyond microseconds")
-        << R"({"subject":"Physics","currentQuestionIndex":7,"score":5,"timeSpent":9223372036855})" << Decoded::Unusable << 0;
-    QTest::newRow("nested 150000 deep") << QString(150000, u'[') << Decoded::Unusable << 0;
+        << R"({"subject":"Physics","currentQuestionIndex":7,"score":5,"timeSpent":9223372036855})" << Reading::Unusable << 0;
+    QTest::newRow("nested 150000 deep") << QString(150000, u'[') << Reading::Unusable << 0;
 }
 
 void TestStoredRun::decodesForASubject()
 {
     QFETCH(QString, text);
-    QFETCH(StoredRun::Decoded, decoded);
+    QFETCH(Reading, reading);
     QFETCH(int, index);
-    SavedRun run{QStringLiteral("untouched"), 99, 99, seconds(99)};
-    QCOMPARE(StoredRun::decode(text, QStringLiteral("Physics"), run), decoded);
-    // The subject-free reading agrees wherever the subject is a text.
-    const std::optional<SavedRun> anySubject = StoredRun::decode(text);
-    if (decoded == StoredRun::Decoded::Usable) {
-        QCOMPARE(run.subject, QStringLiteral("Physics"));
-        QCOMPARE(run.currentQuestionIndex, index);
-        QCOMPARE(anySubject, std::optional(run));
+    const QString physics = QStringLiteral("Physics");
+    const Decoded<SavedRun> run = StoredRun::decode(text);
+    if (StoredRun::isAnotherSubjects(text, physics)) {
+        QCOMPARE(Reading::OtherSubject, reading);
+        return;
+    }
+    QCOMPARE(run ? Reading::Usable : Reading::Unusable, reading);
+    if (run) {
+        QCOMPARE(run->subject, physics);
+        QCOMPARE(run->currentQuestionIndex, index);
+        QVERIFY(run.problem.isEmpty());
     } else {
-        QCOMPARE(run, (SavedRun{QStringLiteral("untouched"), 99, 99, seconds(99)}));
-        if (decoded == StoredRun::Decoded::Unusable)
-            QVERIFY(!anySubject.has_value());
+        QVERIFY2(!run.problem.isEmpty(), "a refused run says why");
     }
 }
 
