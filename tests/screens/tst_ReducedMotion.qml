@@ -54,12 +54,11 @@ TestCase {
         return [Math.round(c.r * 255), Math.round(c.g * 255), Math.round(c.b * 255)].join()
     }
 
-    // Looks for anything that moves, over a while. The style's scroll bars
-    // still fade in and out where they stand (a change of opacity, no movement).
+    // Looks for anything that moves, over a while.
     function stillFor(what, milliseconds) {
         const began = Date.now()
         do {
-            const moving = QuickProbe.moving(window).filter(m => !m.includes(" in AppScrollBar"))
+            const moving = QuickProbe.moving(window)
             compare(moving, [], what + ": " + moving.join("; "))
             wait(10)
         } while (Date.now() - began < milliseconds)
@@ -134,6 +133,41 @@ TestCase {
         stillFor("the quit dialog", 200)
         dialog.close()
         verify(!dialog.visible)
+    }
+
+    // A scroll bar shows and hides at once, after the style's pause, where
+    // the style fades it.
+    Component {
+        id: scrolledList
+        ListView {
+            width: 200
+            height: 100
+            model: 50
+            delegate: Text { text: index }
+            ScrollBar.vertical: AppScrollBar {}
+        }
+    }
+
+    function test_scrollBarShowsAndHidesAtOnce() {
+        AccessibilitySettings.reduceMotionSetting = true
+        const list = createTemporaryObject(scrolledList, testCase)
+        const bar = list.ScrollBar.vertical
+        verify(bar.size < 1)
+        compare(bar.contentItem.opacity, 0)
+        bar.active = true
+        compare(bar.contentItem.opacity, 1)
+        compare(QuickProbe.moving(list), [])
+        bar.active = false
+        compare(bar.contentItem.opacity, 1, "held a while, as the style holds it")
+        compare(QuickProbe.moving(list), [])
+        tryCompare(bar.contentItem, "opacity", 0, 5000)
+        compare(QuickProbe.moving(list), [])
+
+        // Without the setting the style's fade runs, and the probe sees it.
+        AccessibilitySettings.reduceMotionSetting = false
+        bar.active = true
+        verify(QuickProbe.moving(list).length > 0, "the bar fades in")
+        tryCompare(bar.contentItem, "opacity", 1)
     }
 
     // The spinner stands in for itself as a still glyph.
