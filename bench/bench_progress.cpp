@@ -206,7 +206,7 @@ int main(int argc, char *argv[])
             finish(store);
             texts = *store.result()->getStringList(ProgressService::attemptsKey);
         }
-        const Timing decode = timeInProcess(runs, nothing, [&] { AttemptRecord::newestFirst(texts); });
+        const Timing decode = timeInProcess(runs, nothing, [&] { (void)AttemptRecord::newestFirst(texts); });
         texts.clear();
         const Timing attempts = timeInProcess(runs, cold, [&] { finish(service.getQuizAttempts()); });
         const Timing overall = timeInProcess(runs, cold, [&] { finish(service.getOverallProgress()); });

@@ -9,7 +9,11 @@
 // shuffle a quiz's start does, shuffleInPlace). Median wall-clock milliseconds of the runs.
 //
 //   cmake --build <build> --target bench_set_store && <build>/bench/bench_set_store [runs]
+//
+// With "write <folder> <sets>" it only stores that many sets of 50 questions
+// in the folder, for the start-up benchmark (bench_startup.py, SETS_FROM).
 
+#include "bench_sets.h"
 #include "question_sets/set_store.h"
 #include "shuffle.h"
 
@@ -22,23 +26,6 @@
 
 namespace {
 
-QuestionSet makeSet(const QString &title, int count)
-{
-    QuestionSet set{title, {}};
-    set.questions.reserve(count);
-    for (int i = 0; i < count; ++i) {
-        SetQuestion question;
-        question.text = QStringLiteral("Question %1 of %2: which of these values is the right one?").arg(i).arg(title);
-        for (int k = 0; k < 4; ++k)
-            question.options.append(QStringLiteral("Option %1 of question %2").arg(k + 1).arg(i));
-        question.rightAnswer = question.options.at(i % 4);
-        if (i % 3 == 0)
-            question.explanation = QStringLiteral("Because option %1 is the one.").arg(i % 4 + 1);
-        set.questions.append(question);
-    }
-    return set;
-}
-
 double median(QList<double> values)
 {
     std::sort(values.begin(), values.end());
@@ -50,16 +37,26 @@ double median(QList<double> values)
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
+    if (argc == 4 && QByteArray(argv[1]) == "write") {
+        QuestionSetStore store(QString::fromLocal8Bit(argv[2]), {});
+        for (int i = 0; i < QByteArray(argv[3]).toInt(); ++i) {
+            if (const QString error = store.add(BenchSets::make(QStringLiteral("Set %1").arg(i), 50)); !error.isEmpty()) {
+                std::fprintf(stderr, "cannot store: %s\n", qPrintable(error));
+                return 1;
+            }
+        }
+        return 0;
+    }
     const int runs = argc > 1 ? std::max(1, QByteArray(argv[1]).toInt()) : 9;
     QList<double> store, load, start;
-    const QuestionSet large = makeSet(QStringLiteral("Large"), 10'000);
-    const QuestionSet quizSet = makeSet(QStringLiteral("Quiz"), 5'000);
+    const QuestionSet large = BenchSets::make(QStringLiteral("Large"), 10'000);
+    const QuestionSet quizSet = BenchSets::make(QStringLiteral("Quiz"), 5'000);
     QRandomGenerator random(1);
     for (int run = 0; run < runs; ++run) {
         QTemporaryDir folder;
         QuestionSetStore writer(folder.filePath(QStringLiteral("question-sets")), {});
         for (int i = 0; i < 100; ++i)
-            writer.add(makeSet(QStringLiteral("Set %1").arg(i), 50));
+            writer.add(BenchSets::make(QStringLiteral("Set %1").arg(i), 50));
         QElapsedTimer timer;
         timer.start();
         if (const QString error = writer.add(large); !error.isEmpty()) {

@@ -14,6 +14,14 @@
 //       level, which draw the whole window again and restyle nothing: the floor
 //       of a frame that shows a new colour everywhere; the same over the home
 //       screen.
+//   bench_shell sets <sets> <questions> <rounds>
+//       Stores <sets> sets of 50 questions and one set "Large" of <questions>
+//       beside the store, opens the window and prints the time to its first
+//       frame and the CPU time of every frame of the grid's entrance;
+//       then starts the quiz of Physics and of "Large" <rounds> times each and
+//       prints the time from the start to the first frame swapped with the
+//       first question in place, and the process's CPU time until then. Every
+//       start after the first resumes the run saved when the quiz was left.
 //   bench_shell leak <rounds> [quizzes|progress]
 //       Each round plays all 13 quizzes one after another (skipping to the end)
 //       and opens the progress screen 20 times (or only one of the two); prints
@@ -40,8 +48,11 @@
 #include <vector>
 
 #include "app_setup.h"
+#include "bench_sets.h"
 #include "bench_store.h"
 #include "bench_support.h"
+#include "preferences_store.h"
+#include "question_sets/set_store.h"
 #include "subject_catalogue.h"
 
 Q_IMPORT_QML_PLUGIN(BreviaPlugin)
@@ -97,9 +108,11 @@ struct Shell
     QObject *themeService = nullptr;
     QMutex mutex;
     std::vector<std::pair<qint64, qint64>> frames; // wall, CPU
+    std::pair<qint64, qint64> loadStart;           // wall, CPU
 
     bool open()
     {
+        loadStart = {nowNs(CLOCK_MONOTONIC), nowNs(CLOCK_PROCESS_CPUTIME_ID)};
         engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
         auto *home = new QQmlComponent(&engine, QUrl(QStringLiteral("qrc:/qt/qml/Brevia/screens/HomeScreen.qml")),
                                        &engine);
@@ -255,6 +268,101 @@ int theme(Shell &shell, int toggles)
     return 0;
 }
 
+void storeSets(int count, int largeQuestions)
+{
+    QuestionSetStore store(QuestionSetStore::folderBeside(PreferencesStore::defaultFilePath()), {});
+    for (int i = 0; i < count; ++i)
+        (void)store.add(BenchSets::make(QStringLiteral("Set %1").arg(i), 50));
+    if (const QString error = store.add(BenchSets::make(QStringLiteral("Large"), largeQuestions)); !error.isEmpty())
+        qFatal("cannot store the large set: %s", qPrintable(error));
+}
+
+// The first frame swapped after `since` (wall, CPU), waiting for it.
+std::pair<qint64, qint64> frameAfter(Shell &shell, qint64 since)
+{
+    std::pair<qint64, qint64> found{-1, -1};
+    waitFor([&] {
+        QMutexLocker lock(&shell.mutex);
+        for (const auto &frame : shell.frames) {
+            if (frame.first > since) {
+                found = frame;
+                return true;
+            }
+        }
+        return false;
+    });
+    return found;
+}
+
+int sets(Shell &shell, int rounds)
+{
+    // The entrance: from the first change of its driver until it reaches 1.
+    QObject *courses = shell.home()->property("courses").value<QObject *>();
+    QObject *state = courses ? courses->property("screenState").value<QObject *>() : nullptr;
+    if (!state)
+        return 1;
+    qint64 began = -1;
+    if (!waitFor([&] {
+            const double progress = state->property("entranceProgress").toDouble();
+            if (progress > 0 && began < 0)
+                began = nowNs(CLOCK_MONOTONIC);
+            return progress >= 1;
+        }))
+        return 1;
+    const qint64 ended = nowNs(CLOCK_MONOTONIC);
+    pause(200);
+    {
+        QMutexLocker lock(&shell.mutex);
+        const auto &[wall, cpu] = shell.loadStart;
+        if (shell.frames.empty())
+            return 1;
+        std::printf("first frame after %.1f ms (CPU %.1f ms); the entrance began %.1f ms after the start\n",
+                    (shell.frames.front().first - wall) / 1e6, (shell.frames.front().second - cpu) / 1e6,
+                    (began - wall) / 1e6);
+        std::vector<double> entrance;
+        for (size_t i = 1; i < shell.frames.size(); ++i) {
+            if (shell.frames[i].first >= began && shell.frames[i].first <= ended + 20'000'000)
+                entrance.push_back((shell.frames[i].second - shell.frames[i - 1].second) / 1e6);
+        }
+        printFrames("the entrance's frames", {entrance});
+    }
+    for (const QString &subject : {QStringLiteral("Physics"), QStringLiteral("Large")}) {
+        std::vector<double> walls, cpus;
+        for (int round = 0; round < rounds; ++round) {
+            const qint64 wall = shell.clearFrames();
+            const qint64 cpu = nowNs(CLOCK_PROCESS_CPUTIME_ID);
+            QMetaObject::invokeMethod(shell.home(), "openQuiz", Q_ARG(QString, subject), Q_ARG(QColor, QColor(0x2196F3)));
+            QObject *quiz = nullptr;
+            if (!waitFor([&] {
+                    QQuickItem *top = shell.current();
+                    quiz = top && top->objectName() == QStringLiteral("quizScreen")
+                               ? top->property("quiz").value<QObject *>()
+                               : nullptr;
+                    return quiz && !quiz->property("questionText").toString().isEmpty();
+                }))
+                return 1;
+            const auto [shownAt, cpuAt] = frameAfter(shell, nowNs(CLOCK_MONOTONIC));
+            walls.push_back((shownAt - wall) / 1e6);
+            cpus.push_back((cpuAt - cpu) / 1e6);
+            if (quiz->property("questionCount").toInt() < 2)
+                return 1;
+            pause(400);
+            QMetaObject::invokeMethod(shell.current(), "leaveFinished");
+            if (!shell.settle(1))
+                return 1;
+            pause(400);
+        }
+        std::printf("start %s: to its first question on screen, ms:", qPrintable(subject));
+        for (double w : walls)
+            std::printf(" %.1f", w);
+        std::printf("; CPU ms:");
+        for (double c : cpus)
+            std::printf(" %.1f", c);
+        std::printf("\n");
+    }
+    return 0;
+}
+
 int leak(Shell &shell, int rounds, const QByteArray &only)
 {
     const auto subjects = SubjectCatalogue::builtIn();
@@ -300,14 +408,18 @@ int main(int argc, char *argv[])
     QGuiApplication::setApplicationName(QStringLiteral("Brevia"));
     QGuiApplication::setOrganizationName(QStringLiteral("Brevia"));
     const QByteArray mode = argc > 1 ? argv[1] : "";
-    if (mode != "theme" && mode != "leak")
-        qFatal("usage: bench_shell theme <attempts> <toggles> | leak <rounds>");
+    if (mode != "theme" && mode != "leak" && mode != "sets")
+        qFatal("usage: bench_shell theme <attempts> <toggles> | sets <sets> <questions> <rounds> | leak <rounds>");
     writeStore(mode == "theme" && argc > 2 ? atoi(argv[2]) : 0);
+    if (mode == "sets")
+        storeSets(argc > 2 ? atoi(argv[2]) : 100, argc > 3 ? atoi(argv[3]) : 5000);
     AppSetup::configure();
     Shell shell;
     if (!shell.open())
         return 1;
     if (mode == "theme")
         return theme(shell, argc > 3 ? atoi(argv[3]) : 7);
+    if (mode == "sets")
+        return sets(shell, argc > 4 ? atoi(argv[4]) : 5);
     return leak(shell, argc > 2 ? atoi(argv[2]) : 5, argc > 3 ? QByteArray(argv[3]) : QByteArray());
 }

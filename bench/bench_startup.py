@@ -23,11 +23,17 @@ home, data and runtime folders (no stored theme, no running instance).
   QT_QUICK_BACKEND=software xvfb-run -a -s "-screen 0 1280x800x24" \\
       python3 bench/bench_startup.py <build> animation [runs] [name=program ...]
 
+With SETS_FROM=<folder> every run starts with that folder's imported question
+sets (written by `bench_set_store write <folder> <sets>`); SETS_IN=name,...
+gives them to those programs only, so that one build can take turns with and
+without them (sets=<build>/src/brevia SETS_IN=sets).
+
 Further programs given as name=path (for example an earlier build of the
 application) take their turn in every round with the others.
 """
 
 import os
+import shutil
 import statistics
 import subprocess
 import sys
@@ -35,11 +41,15 @@ import tempfile
 import time
 
 
-def run_once(program, probe, quit_ms, cache_dir):
+def run_once(name, program, probe, quit_ms, cache_dir):
     with tempfile.TemporaryDirectory(prefix="brevia-bench-") as home:
         runtime = os.path.join(home, "run")
         os.mkdir(runtime, 0o700)
         out = os.path.join(home, "probe.txt")
+        takers = os.environ.get("SETS_IN")
+        if os.environ.get("SETS_FROM") and (not takers or name in takers.split(",")):
+            shutil.copytree(os.environ["SETS_FROM"],
+                            os.path.join(home, "data", "Brevia", "Brevia", "question-sets"))
         env = dict(os.environ)
         env.update({
             "HOME": home,
@@ -99,10 +109,10 @@ def main():
     quit_ms = 6000 if mode == "startup" else 5000
     results = {name: [] for name in programs}
     for name, program in programs.items():  # warm the page cache
-        run_once(program, probe, quit_ms, cache_dir)
+        run_once(name, program, probe, quit_ms, cache_dir)
     for _ in range(runs):
         for name, program in programs.items():
-            results[name].append(run_once(program, probe, quit_ms, cache_dir))
+            results[name].append(run_once(name, program, probe, quit_ms, cache_dir))
 
     if mode == "startup":
         print(f"{'program':8} | {'first frame ms':>14} | {'CPU to 1st frame ms':>19} | {'VmRSS at 5 s MB':>15}"

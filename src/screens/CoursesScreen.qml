@@ -296,7 +296,7 @@ Page {
             Keys.onPressed: event => {
                 grid.keyboardInUse = true
                 if (root.isMenuKey(event) && currentItem) {
-                    root.openMenu(currentItem.children[0], currentItem.setId, true)
+                    root.openMenu(currentItem.card, currentItem.setId, true)
                     event.accepted = true
                     return
                 }
@@ -316,25 +316,49 @@ Page {
                 required property string icon
                 required property color color
 
+                // The card is built when it comes within a row of the window,
+                // and then kept: with a hundred sets, a start builds, draws and
+                // grows only the few in sight.
+                readonly property real topInGrid: section.y + sets.y + y
+                readonly property bool nearView: topInGrid < grid.contentY + grid.height + grid.cellHeight
+                                                 && topInGrid + height > grid.contentY - grid.cellHeight
+                // Set a moment after the change, not bound: building a card can
+                // move the grid, which would ask a binding again while it runs;
+                // and a new cell has its place only once the grid has laid it out.
+                property bool built: false
+                onNearViewChanged: if (nearView) nearCheck.restart()
+                Component.onCompleted: nearCheck.start()
+                Timer {
+                    id: nearCheck
+                    interval: 0
+                    onTriggered: if (setCell.nearView) setCell.built = true
+                }
+                readonly property Item card: cardLoader.item
+
                 width: sets.cellWidth
                 height: sets.cellHeight
 
-                SubjectCard {
+                Loader {
+                    id: cardLoader
                     focus: true
-                    width: grid.cardWidth
-                    height: grid.cardHeight
-                    name: setCell.title
-                    iconName: setCell.icon
-                    subjectColor: setCell.color
-                    quizCount: setCell.quizCount
-                    focusRing: sets.activeFocus && grid.keyboardInUse && setCell.GridView.isCurrentItem
-                    hasMenu: true
-                    onMenuRequested: root.openMenu(this, setCell.setId, false)
-                    scale: root.screenState.entranceScale(setCell.index, sets.count, root.screenState.entranceProgress)
-                    onClicked: {
-                        grid.keyboardInUse = false
-                        sets.currentIndex = setCell.index
-                        sets.openSet(setCell.index)
+                    active: setCell.built
+                    sourceComponent: SubjectCard {
+                        focus: true
+                        width: grid.cardWidth
+                        height: grid.cardHeight
+                        name: setCell.title
+                        iconName: setCell.icon
+                        subjectColor: setCell.color
+                        quizCount: setCell.quizCount
+                        focusRing: sets.activeFocus && grid.keyboardInUse && setCell.GridView.isCurrentItem
+                        hasMenu: true
+                        onMenuRequested: root.openMenu(this, setCell.setId, false)
+                        scale: root.screenState.entranceScale(setCell.index, sets.count, root.screenState.entranceProgress)
+                        onClicked: {
+                            grid.keyboardInUse = false
+                            sets.currentIndex = setCell.index
+                            sets.openSet(setCell.index)
+                        }
                     }
                 }
             }

@@ -59,8 +59,10 @@ TestCase {
         const grid = findChild(screen, "subjectGrid")
         verify(grid.setGrid, "the sets' section is shown")
         const cell = grid.setGrid.itemAtIndex(index)
-        verify(cell, "set card " + index + " is built")
-        return cell.children[0]
+        verify(cell, "set cell " + index + " is built")
+        grid.showItem(cell)
+        tryVerify(() => cell.card !== null, 5000, "set card " + index + " is built")
+        return cell.card
     }
 
     function createScreen(width) {
@@ -287,6 +289,56 @@ TestCase {
         ]
     }
 
+    // With many sets a start builds only the set cards near the window, and
+    // only those grow in the entrance; the others are built as they come near,
+    // by scrolling or by the keys.
+    function test_farSetCardsAreBuiltWhenNear() {
+        const urls = []
+        for (let i = 0; i < 24; ++i)
+            urls.push(sampleGift)
+        importer.openUrls(urls)
+        for (let i = 0; importer.active; ++i) {
+            importer.title = "Set " + i
+            verify(importer.importSet(), importer.error)
+        }
+        compare(setList.count, 24)
+
+        const screen = createScreen(800)
+        const grid = findChild(screen, "subjectGrid")
+        const built = () => {
+            const result = []
+            for (let i = 0; i < grid.setGrid.count; ++i) {
+                if (grid.setGrid.itemAtIndex(i).card)
+                    result.push(i)
+            }
+            return result
+        }
+        compare(grid.setGrid.count, 24)
+        const atStart = built()
+        verify(atStart.length < 12, "built at the start: " + atStart)
+        verify(grid.setGrid.itemAtIndex(23).card === null)
+
+        // The keys go down to the last set, which is built and shown.
+        grid.forceActiveFocus()
+        for (let i = 0; i < 13; ++i)
+            keyClick(Qt.Key_Down)
+        verify(grid.setsHaveKeys)
+        compare(grid.setGrid.currentIndex, 21)
+        const current = grid.setGrid.currentItem.card
+        verify(current, "the current set card is built")
+        verify(current.activeFocus, "and has the keys")
+        verify(findChild(current, "focusRing").visible)
+        compare(current.scale, 1)
+        const top = current.mapToItem(grid, 0, 0).y
+        verify(top >= 0 && top + current.height <= grid.height, "in view at " + top)
+        compare(QuickProbe.focusedAccessible(screen.Window.window).object, current)
+
+        // Back at the top, what was built stays.
+        grid.contentY = grid.originY - grid.topMargin
+        verify(built().length > atStart.length)
+        verify(grid.setGrid.itemAtIndex(21).card !== null)
+    }
+
     function test_keysGoDownToTheSetsAndBack(data) {
         importSamples([sampleGift, sampleCsv])
         const screen = createScreen(800)  // three columns: 13 subjects end with one on the last row
@@ -296,7 +348,7 @@ TestCase {
             keyClick(key)
         verify(grid.setsHaveKeys)
         compare(grid.setGrid.currentIndex, data.setIndex)
-        const current = grid.setGrid.currentItem.children[0]
+        const current = grid.setGrid.currentItem.card
         verify(findChild(current, "focusRing").visible)
         verify(!findChild(grid.currentItem.children[0], "focusRing").visible, "one ring only")
         const focused = QuickProbe.focusedAccessible(screen.Window.window)
