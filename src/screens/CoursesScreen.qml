@@ -316,18 +316,24 @@ Page {
                 required property string icon
                 required property color color
 
-                // The card is built when it comes within a row of the window,
-                // and then kept: with a hundred sets, a start builds, draws and
-                // grows only the few in sight.
+                // A few sets' cards are built at once, as the subjects' are.
+                // Beyond that, a card is built when it comes within a window's
+                // height of the window (as a view's cache buffer), and then kept:
+                // with a hundred sets, a start builds, draws and grows only those near.
                 readonly property real topInGrid: section.y + sets.y + y
-                readonly property bool nearView: topInGrid < grid.contentY + grid.height + grid.cellHeight
-                                                 && topInGrid + height > grid.contentY - grid.cellHeight
+                readonly property bool nearView: topInGrid < grid.contentY + 2 * grid.height
+                                                 && topInGrid + height > grid.contentY - grid.height
                 // Set a moment after the change, not bound: building a card can
                 // move the grid, which would ask a binding again while it runs;
                 // and a new cell has its place only once the grid has laid it out.
                 property bool built: false
                 onNearViewChanged: if (nearView) nearCheck.restart()
-                Component.onCompleted: nearCheck.start()
+                Component.onCompleted: {
+                    if (sets.count <= 16)
+                        built = true
+                    else
+                        nearCheck.start()
+                }
                 Timer {
                     id: nearCheck
                     interval: 0

@@ -40,10 +40,12 @@ def scenario():
         app.wait_until(lambda: not app.exists("Import", "push button"), "the import dialog to close")
         # The sets' cards are below the subjects, out of view until scrolled
         # to; a screen reader finds and presses them all the same.
-        cards = {node.name: node for node in app.find_all(role="push button", showing=False)
-                 if node.name in ("The Solar System", "Chemical Elements")}
-        if sorted(cards) != ["Chemical Elements", "The Solar System"]:
-            raise Failure(f"the sets' cards are not both there: {sorted(cards)}")
+        # A card is built a moment after its set arrives.
+        def set_cards():
+            return {node.name: node for node in app.find_all(role="push button", showing=False)
+                    if node.name in ("The Solar System", "Chemical Elements")}
+        app.wait_until(lambda: len(set_cards()) == 2, "both sets' cards", timeout=10)
+        cards = set_cards()
         cards["Chemical Elements"].queryAction().doAction(0)
         app.wait_until(lambda: not app.exists("Mathematics", "push button"), "the quiz screen to cover the grid")
         app.find("Chemical Elements Quiz")

@@ -291,17 +291,17 @@ TestCase {
 
     // With many sets a start builds only the set cards near the window, and
     // only those grow in the entrance; the others are built as they come near,
-    // by scrolling or by the keys.
+    // by scrolling or by the keys. (A few sets are all built at once.)
     function test_farSetCardsAreBuiltWhenNear() {
         const urls = []
-        for (let i = 0; i < 24; ++i)
+        for (let i = 0; i < 36; ++i)
             urls.push(sampleGift)
         importer.openUrls(urls)
         for (let i = 0; importer.active; ++i) {
             importer.title = "Set " + i
             verify(importer.importSet(), importer.error)
         }
-        compare(setList.count, 24)
+        compare(setList.count, 36)
 
         const screen = createScreen(800)
         const grid = findChild(screen, "subjectGrid")
@@ -313,17 +313,17 @@ TestCase {
             }
             return result
         }
-        compare(grid.setGrid.count, 24)
+        compare(grid.setGrid.count, 36)
         const atStart = built()
-        verify(atStart.length < 12, "built at the start: " + atStart)
-        verify(grid.setGrid.itemAtIndex(23).card === null)
+        verify(atStart.length < 18, "built at the start: " + atStart)
+        verify(grid.setGrid.itemAtIndex(35).card === null)
 
         // The keys go down to the last set, which is built and shown.
         grid.forceActiveFocus()
-        for (let i = 0; i < 13; ++i)
+        for (let i = 0; i < 17; ++i)
             keyClick(Qt.Key_Down)
         verify(grid.setsHaveKeys)
-        compare(grid.setGrid.currentIndex, 21)
+        compare(grid.setGrid.currentIndex, 33)
         const current = grid.setGrid.currentItem.card
         verify(current, "the current set card is built")
         verify(current.activeFocus, "and has the keys")
@@ -336,7 +336,7 @@ TestCase {
         // Back at the top, what was built stays.
         grid.contentY = grid.originY - grid.topMargin
         verify(built().length > atStart.length)
-        verify(grid.setGrid.itemAtIndex(21).card !== null)
+        verify(grid.setGrid.itemAtIndex(33).card !== null)
     }
 
     function test_keysGoDownToTheSetsAndBack(data) {
