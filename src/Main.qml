@@ -12,7 +12,7 @@ import Brevia
 // is animated, so a change of theme passes over 200 ms instead of flashing.
 ApplicationWindow {
     id: window
-    title: "Brevia"
+    title: qsTr("Brevia")
     width: 1024
     height: 720
     minimumWidth: 480

@@ -92,7 +92,8 @@ Item {
     }
 
     function exportAs(suffix: string) {
-        saveDialog.nameFilters = suffix === "csv" ? [qsTr("CSV files (*.csv)")] : [qsTr("GIFT files (*.gift)")]
+        saveDialog.nameFilters = suffix === "csv" ? [qsTr("CSV files (%1)").arg("*.csv")]
+                                                  : [qsTr("GIFT files (%1)").arg("*.gift")]
         saveDialog.defaultSuffix = suffix
         const suggested = QuestionSets.suggestedExportFile(actions.title, suffix)
         saveDialog.currentFolder = suggested.toString().replace(/\/[^\/]*$/, "")

@@ -14,7 +14,7 @@ AppDialog {
     id: dialog
     objectName: "keyboardShortcutsDialog"
 
-    title: "Keyboard Shortcuts"
+    title: qsTr("Keyboard Shortcuts")
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
     height: Math.min(implicitHeight, parent ? parent.height - 48 : implicitHeight)
     onOpened: closeButton.forceActiveFocus()
@@ -59,7 +59,7 @@ AppDialog {
             width: ListView.view ? ListView.view.width : implicitWidth
             implicitHeight: Math.max(keyLabel.implicitHeight, doesLabel.implicitHeight) + 8
             Accessible.role: Accessible.ListItem
-            Accessible.name: keys + ": " + does
+            Accessible.name: qsTr("%1: %2").arg(keys).arg(does)
 
             Label {
                 id: keyLabel
@@ -88,7 +88,7 @@ AppDialog {
         AppDialogButton {
             id: closeButton
             objectName: "closeButton"
-            text: "Close"
+            text: qsTr("Close")
             DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
             Keys.onUpPressed: dialog.scroll(-48)
             Keys.onDownPressed: dialog.scroll(48)

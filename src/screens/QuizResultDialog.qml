@@ -32,7 +32,7 @@ AppDialog {
         open()
     }
 
-    title: "Quiz Completed!"
+    title: qsTr("Quiz Completed!")
     closePolicy: Popup.NoAutoClose
 
     Column {
@@ -59,7 +59,7 @@ AppDialog {
         AppDialogButton {
             objectName: "reviewMistakesButton"
             visible: dialog.mistakes > 0
-            text: "Review Mistakes"
+            text: qsTr("Review Mistakes")
             flat: false
             highlighted: true
             onClicked: {
@@ -72,7 +72,7 @@ AppDialog {
     footer: DialogButtonBox {
         AppDialogButton {
             objectName: "doneButton"
-            text: "Done"
+            text: qsTr("Done")
             DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
             onClicked: {
                 dialog.close()
@@ -81,7 +81,7 @@ AppDialog {
         }
         AppDialogButton {
             objectName: "retryButton"
-            text: "Retry"
+            text: qsTr("Retry")
             DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole
             onClicked: {
                 dialog.close()

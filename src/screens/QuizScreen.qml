@@ -19,7 +19,7 @@ import Brevia
 Page {
     id: root
     objectName: "quizScreen"
-    Accessible.name: root.subject + " Quiz"
+    Accessible.name: qsTr("%1 Quiz").arg(root.subject)
 
     required property string subject
     // Plays the questions due for review today, across subjects, instead of the subject's.
@@ -183,8 +183,8 @@ Page {
             AppToolButton {
                 objectName: "backButton"
                 iconName: "arrow_back"
-                label: "Back"
-                keyHint: "Escape"
+                label: qsTr("Back")
+                keyHint: qsTr("Escape")
                 iconColor: root.accent
                 onClicked: root.goBack()
             }
@@ -192,7 +192,7 @@ Page {
                 objectName: "title"
                 Layout.fillWidth: true
                 Layout.leftMargin: 8
-                text: root.subject + " Quiz"
+                text: qsTr("%1 Quiz").arg(root.subject)
                 font.pixelSize: 20 * AccessibilitySettings.textScale
                 font.bold: quizState.hasQuestions
                 elide: Text.ElideRight
@@ -206,8 +206,8 @@ Page {
                 iconName: "psychology"
                 iconSize: 28
                 iconColor: root.accent
-                label: "Show Answer"
-                keyHint: "H"
+                label: qsTr("Show Answer")
+                keyHint: qsTr("H")
                 onClicked: root.reveal()
             }
             AppToolButton {
@@ -216,7 +216,7 @@ Page {
                 iconName: "exit_to_app"
                 iconSize: 28
                 iconColor: root.accent
-                label: "Quit Quiz"
+                label: qsTr("Quit Quiz")
                 onClicked: root.askToQuit()
             }
         }
@@ -233,7 +233,7 @@ Page {
                 width: Math.min(implicitWidth, root.width - 32)
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.Wrap
-                text: "No questions available for this subject."
+                text: qsTr("No questions available for this subject.")
                 font.pixelSize: 16 * AccessibilitySettings.textScale
                 Accessible.role: Accessible.StaticText
                 Accessible.name: text
@@ -305,7 +305,7 @@ Page {
                     from: 0
                     to: 1
                     value: quizState.progressFraction
-                    Accessible.name: "Quiz progress"
+                    Accessible.name: qsTr("Quiz progress")
 
                     background: Rectangle {
                         implicitHeight: 10

@@ -59,7 +59,7 @@ ToolButton {
 
     Accessible.role: Accessible.Button
     Accessible.name: label
-    Accessible.description: keyHint.length > 0 ? "Key: " + keyHint : ""
+    Accessible.description: keyHint.length > 0 ? qsTr("Key: %1").arg(keyHint) : ""
     Accessible.ignored: !visible
     Accessible.onPressAction: control.clicked()
 }
