@@ -18,6 +18,10 @@ ApplicationWindow {
     minimumWidth: 480
     minimumHeight: 560
     visible: true
+    // A right-to-left language (its catalogue sets the application's layout
+    // direction) mirrors the whole window, the drawer and dialogs included.
+    LayoutMirroring.enabled: Qt.application.layoutDirection === Qt.RightToLeft
+    LayoutMirroring.childrenInherit: true
 
     // On a screen too small for these sizes the window takes what fits.
     WindowFit { window: window }

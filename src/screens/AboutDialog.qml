@@ -91,6 +91,8 @@ AppDialog {
                     id: licenseButton
                     objectName: "licenseButton"
                     text: qsTr("Read the Licence")
+                    // Anchored to the column's start, which mirrors in a right-to-left language.
+                    anchors.left: parent.left
                     Material.foreground: dialog.Material.accentColor
                     leftPadding: 8
                     rightPadding: 8
@@ -121,6 +123,7 @@ AppDialog {
                 AppDialogButton {
                     objectName: "openFolderButton"
                     text: qsTr("Open Data Folder")
+                    anchors.left: parent.left
                     Material.foreground: dialog.Material.accentColor
                     leftPadding: 8
                     rightPadding: 8

@@ -279,7 +279,8 @@ Page {
         objectName: "navigationDrawer"
 
         parent: Overlay.overlay
-        edge: Qt.LeftEdge
+        // From the side the menu button is on, which mirrors with the window.
+        edge: Qt.application.layoutDirection === Qt.RightToLeft ? Qt.RightEdge : Qt.LeftEdge
         width: Math.min(304, (parent ? parent.width : root.width) * 0.8)
         height: parent ? parent.height : root.height
         // The menu button is the way in; a stray drag across the grid is not.

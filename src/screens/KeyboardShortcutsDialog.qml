@@ -64,6 +64,8 @@ AppDialog {
             Label {
                 id: keyLabel
                 objectName: "keys"
+                // Anchored, so that the columns change sides in a right-to-left language.
+                anchors.left: parent.left
                 width: Math.round(row.width * 0.4) - 8
                 y: 4
                 text: row.keys
@@ -74,9 +76,10 @@ AppDialog {
             Label {
                 id: doesLabel
                 objectName: "does"
-                x: Math.round(row.width * 0.4)
+                anchors.left: parent.left
+                anchors.leftMargin: Math.round(row.width * 0.4)
+                anchors.right: parent.right
                 y: 4
-                width: row.width - x
                 text: row.does
                 wrapMode: Text.Wrap
                 Accessible.ignored: true

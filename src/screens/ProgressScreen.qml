@@ -129,6 +129,7 @@ Page {
             AppToolButton {
                 objectName: "backButton"
                 iconName: "arrow_back"
+                directional: true
                 label: qsTr("Back")
                 keyHint: qsTr("Escape")
                 onClicked: root.goBack()
@@ -388,6 +389,8 @@ Page {
                         Label {
                             objectName: "subject"
                             Layout.fillWidth: true
+                            // Beside the figure, at the row's start, whatever the name's own direction.
+                            horizontalAlignment: Text.AlignLeft
                             text: row.subject
                             font.pixelSize: 16 * AccessibilitySettings.textScale
                             elide: Text.ElideRight

@@ -49,9 +49,15 @@ AbstractButton {
             spacing: 8
 
             Text {
+                id: actionIcon
                 objectName: "actionIcon"
                 anchors.verticalCenter: parent.verticalCenter
                 text: control.iconName
+                // Skip and next point along the reading direction; a right-to-left language turns them.
+                transform: Scale {
+                    origin.x: actionIcon.width / 2
+                    xScale: !control.retries && Qt.application.layoutDirection === Qt.RightToLeft ? -1 : 1
+                }
                 color: control.inkColor
                 font.family: "Material Icons"
                 font.pixelSize: 18

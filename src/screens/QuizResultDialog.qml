@@ -39,8 +39,12 @@ AppDialog {
         width: dialog.availableWidth
         spacing: 12
 
+        // As wide as the dialog and aligned to its start, which mirrors in a
+        // right-to-left language (a Column places nothing across).
         Label {
             objectName: "resultScore"
+            width: parent.width
+            horizontalAlignment: Text.AlignLeft
             text: dialog.scoreText
             font.pixelSize: 24 * AccessibilitySettings.textScale
             font.bold: true
@@ -49,6 +53,8 @@ AppDialog {
         }
         Label {
             objectName: "resultPercent"
+            width: parent.width
+            horizontalAlignment: Text.AlignLeft
             text: dialog.percentText
             font.pixelSize: 20 * AccessibilitySettings.textScale
             color: dialog.passed ? WindowColors.right : WindowColors.wrong
@@ -58,6 +64,7 @@ AppDialog {
         // Only when something was missed; beside the dialog's own buttons, not among them.
         AppDialogButton {
             objectName: "reviewMistakesButton"
+            anchors.left: parent.left
             visible: dialog.mistakes > 0
             text: qsTr("Review Mistakes")
             flat: false

@@ -183,6 +183,7 @@ Page {
             AppToolButton {
                 objectName: "backButton"
                 iconName: "arrow_back"
+                directional: true
                 label: qsTr("Back")
                 keyHint: qsTr("Escape")
                 iconColor: root.accent
@@ -334,6 +335,7 @@ Page {
                     // leaves the options room: at the top of the list, which each
                     // new question starts at.
                     header: Column {
+                        x: optionList.barStart
                         width: optionList.width - optionList.barRoom
                         // The 20 units above the options and the tiles' shadow room.
                         bottomPadding: 24
@@ -392,7 +394,7 @@ Page {
                     // answered right or its answer shown; it scrolls with them,
                     // so the action button stays in view at every size.
                     footer: Item {
-                        x: 4
+                        x: 4 + optionList.barStart
                         width: optionList.width - 8 - optionList.barRoom
                         height: explanation.visible ? explanation.height + 12 : 0
 
@@ -435,11 +437,14 @@ Page {
                     // The tiles make way for a scroll bar that is shown.
                     readonly property real barRoom: ScrollBar.vertical && ScrollBar.vertical.policy === ScrollBar.AlwaysOn
                                                     ? ScrollBar.vertical.width : 0
+                    // Where the tiles start: past the bar, which a right-to-left
+                    // language puts on the left.
+                    readonly property real barStart: Qt.application.layoutDirection === Qt.RightToLeft ? barRoom : 0
 
                     delegate: QuizOptionTile {
                         required property int index
                         objectName: "option" + index
-                        x: 4
+                        x: 4 + optionList.barStart
                         width: optionList.width - 8 - optionList.barRoom
                         responds: root.interactive && root.quiz.optionsRespond
                         onClicked: root.choose(option)

@@ -54,6 +54,7 @@ Page {
             AppToolButton {
                 objectName: "backButton"
                 iconName: "arrow_back"
+                directional: true
                 label: qsTr("Back")
                 keyHint: qsTr("Escape")
                 onClicked: root.goBack()
@@ -115,7 +116,8 @@ Page {
 
         ColumnLayout {
             id: column
-            x: 24
+            // At the page's start: its right in a right-to-left language.
+            x: Qt.application.layoutDirection === Qt.RightToLeft ? page.width - 24 - width : 24
             y: 24
             width: Math.min(page.width - 48, 640)
             spacing: 8
