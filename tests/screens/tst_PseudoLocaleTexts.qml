@@ -91,6 +91,10 @@ TestCase {
     }
 
     function init() {
+        // The window of the test before is destroyed later: gone before this
+        // test's window animates, which would otherwise meet its animation
+        // driver stopping (a warning from Qt).
+        wait(0)
         failOnWarning(/.?/)
         ReviewControl.reset()
     }

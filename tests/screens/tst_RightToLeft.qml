@@ -75,6 +75,8 @@ TestCase {
     }
 
     function init() {
+        // The window of the test before goes first (see tst_PseudoLocaleTexts).
+        wait(0)
         failOnWarning(/.?/)
     }
 
@@ -168,7 +170,7 @@ TestCase {
         screen.quiz.restart()
         window.requestActivate()
         tryVerify(() => screen.activeFocus)
-        return { window: window, screen: screen, quiz: screen.quiz }
+        return { window: window, stack: stack, screen: screen, quiz: screen.quiz }
     }
 
     function test_quizIsMirrored() {
@@ -208,11 +210,11 @@ TestCase {
         const done = span(findChild(result.footer, "doneButton"))
         const retry = span(findChild(result.footer, "retryButton"))
         verify(done.left > retry.left, "Done is right of Retry: " + JSON.stringify([done, retry]))
-        played.window.destroy()
+        mouseClick(findChild(result.footer, "doneButton"))
+        tryVerify(() => played.stack.depth === 1 && !played.stack.busy)
 
-        const window = createTemporaryObject(plainWindow, testCase)
-        const stack = findChild(window.contentItem, "screenStack")
-        const screen = stack.push(progressComponent, {}, StackView.Immediate)
+        const window = played.window
+        const screen = played.stack.push(progressComponent, {}, StackView.Immediate)
         verify(screen)
         let row = null
         tryVerify(() => (row = findChild(screen, "attemptRow0")) !== null)
