@@ -4,6 +4,10 @@
 
 # The Debian package, made by `cpack -G DEB` in the build folder:
 # brevia_<version>_<arch>.deb, installing under /usr.
+# CPack makes the binary package alone, which has no Build-Depends field: what
+# building needs is in scripts/setup.sh, among it qt6-l10n-tools (lupdate and
+# lrelease) and qt6-tools-dev (their CMake functions) for the translation
+# catalogues, which are compiled into the program.
 
 set(BREVIA_MAINTAINER "The Brevia developers <maintainers@brevia.invalid>" CACHE STRING
     "Maintainer of the Debian package, as: Name <address>")

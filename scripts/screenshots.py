@@ -41,7 +41,7 @@ def attempts():
                        separators=(",", ":")) for s, sc, t, ts, sp in ATTEMPTS]
 
 
-def start(name, entries, args=(), settings=None):
+def start(name, entries, args=(), settings=None, say=lambda text: text):
     data = os.path.join(os.environ["BREVIA_SCREENSHOTS_WORK"], name)
     store = os.path.join(data, "Brevia", "Brevia")
     os.makedirs(store)
@@ -57,12 +57,16 @@ def start(name, entries, args=(), settings=None):
         # On a busy machine the first registration on the bus is sometimes lost.
         app = Brevia(args)
     # The splash screen hands over to the home screen after three seconds.
-    app.find("Open navigation menu", "push button", timeout=30)
+    app.find(say("Open navigation menu"), "push button", timeout=30)
     return app
 
 
+# The window's title as xdotool looks for it; a pseudo-language writes it its way.
+WINDOW_NAME = "^Brevia$"
+
+
 def window_id():
-    return subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Brevia$"],
+    return subprocess.run(["xdotool", "search", "--onlyvisible", "--name", WINDOW_NAME],
                           capture_output=True, text=True, check=True).stdout.split()[0]
 
 
@@ -174,6 +178,124 @@ def accessibility(folder):
                 app.close()
 
 
+# Every screen and dialog in the two pseudo-locales (scripts/pseudo_translations.py),
+# at the window's size and the smallest: what is cut, overlapped or not mirrored.
+LANGUAGES = {"en-XA": "Ɓŕéṽîå", "ar-XB": "Brevia"}  # and the window's title in each
+
+
+def pseudo(language):
+    """How the pseudo-language (scripts/pseudo_translations.py) writes a text."""
+    sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+    import pseudo_translations  # noqa: E402
+    return pseudo_translations.PSEUDO[language.replace("-", "_")]
+
+
+def right_to_left_home(folder):
+    """The README's picture of the mirrored window: the courses in ar-XB."""
+    global WINDOW_NAME
+    WINDOW_NAME = LANGUAGES["ar-XB"]
+    say = pseudo("ar-XB")
+    app = start("home-ar-XB", {"is_dark_mode": False, "quiz_attempts": attempts()}, ["--language", "ar-XB"], say=say)
+    try:
+        app.find("Physics", "push button")
+        shoot(app, os.path.join(folder, "language-ar-XB.png"))
+    finally:
+        app.close()
+        WINDOW_NAME = "^Brevia$"
+
+
+def languages(folder):
+    """Every screen and dialog in each pseudo-language at each size of LOOK_SIZES, into folder."""
+    global WINDOW_NAME
+    os.makedirs(folder, exist_ok=True)
+    draft = os.path.join(os.environ["BREVIA_SCREENSHOTS_WORK"], "planets-draft.gift")
+    with open(draft, "w", encoding="utf-8") as f:
+        f.write(FAULTY_GIFT)
+    for language, title in LANGUAGES.items():
+        WINDOW_NAME = title
+        say = pseudo(language)
+        for width, height in LOOK_SIZES:
+            size = (width, height)
+            tag = f"{language}-{width}x{height}"
+            # The Physics run stands at its last question, so that it ends with the result.
+            last = dict(SAVED_RUN, currentQuestionIndex=30, score=24)
+            entries = {"is_dark_mode": False, "quiz_attempts": attempts(),
+                       "current_quiz_state": json.dumps(last, separators=(",", ":"))}
+            args = ["--language", language]
+
+            def shot(name):
+                shoot(app, os.path.join(folder, f"{name}-{tag}.png"), size)
+
+            app = start(f"home-{tag}", entries, args, say=say)
+            try:
+                resize(size)
+                app.find("Physics", "push button")
+                shot("courses")
+                app.press(say("Open navigation menu"))
+                app.find(say("Settings"), role="list item")
+                shot("drawer")
+                app.press(say("Keyboard Shortcuts"), role="list item")
+                app.find(say("Close"), "push button")
+                shot("shortcuts")
+                app.press(say("Close"))
+                app.wait_until(lambda: not app.exists(say("Close"), "push button"), "the shortcuts to close")
+                app.press(say("Open navigation menu"))
+                app.press(say("About Brevia"), role="list item")
+                app.find(say("Read the Licence"), "push button")
+                shot("about")
+                app.press(say("Close"))
+                app.wait_until(lambda: not app.exists(say("Read the Licence"), "push button"), "the about to close")
+                app.press(say("Open navigation menu"))
+                app.press(say("Settings"), role="list item")
+                app.find(say("High contrast"))
+                shot("settings")
+            finally:
+                app.close()
+
+            app = start(f"quiz-{tag}", entries, args, say=say)
+            try:
+                resize(size)
+                app.press("Physics")
+                app.wait_until(lambda: not app.exists("Mathematics", "push button"), "the quiz screen to cover the grid")
+                app.find(say("Skip Question"), "push button")
+                shot("quiz")
+                app.press(say("Quit Quiz"))
+                app.find(say("Quit"), "push button")
+                shot("quit")
+                app.press(say("Cancel"))
+                app.wait_until(lambda: not app.exists(say("Quit"), "push button"), "the quit dialog to close")
+                app.press(say("Show Answer"))
+                app.press(say("Finish"))
+                app.find(say("Done"), "push button")
+                shot("result")
+            finally:
+                app.close()
+
+            app = start(f"progress-{tag}", entries, args, say=say)
+            try:
+                resize(size)
+                app.press(say("Open navigation menu"))
+                app.press(say("Progress"), role="list item")
+                row = say("%1, %2, %3, %4")
+                prefix = row[:row.index("%2")].replace("%1", "Spoken English")
+                app.wait_until(lambda: app.find_all(prefix, role="list item", prefix=True),
+                               "the attempts on the progress screen")
+                shot("progress")
+                app.press(say("Clear Progress Data"))
+                app.find(say("Clear"), "push button")
+                shot("clear-progress")
+            finally:
+                app.close()
+
+            app = start(f"import-{tag}", {"is_dark_mode": False}, args + [draft], say=say)
+            try:
+                resize(size)
+                app.find(say("Import"), "push button", timeout=60)
+                shot("import")
+            finally:
+                app.close()
+
+
 # The imported sets' pictures, in both themes and at the window's first and
 # smallest sizes.
 SAMPLES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data", "samples")
@@ -265,8 +387,11 @@ def main():
         if only == ["accessibility"]:
             accessibility(folder)
             return
+        if only == ["languages"]:
+            languages(folder)
+            return
         if not only:
-            for shot in (home_light, quiz_dark, progress_light):
+            for shot in (home_light, quiz_dark, progress_light, right_to_left_home):
                 shot(folder)
         for scene, shot in (("sets", sets_shot), ("import", import_shot), ("explanation", explanation_shot)):
             if only and scene not in only:

@@ -7,7 +7,8 @@
 # Makes the screenshots in data/screenshots (README and metainfo) from the real
 # application: the home screen in the light theme, a quiz in the dark theme and
 # the progress screen, each at the window's 1024 x 720, on a virtual display
-# and with a private data folder seeded for the shot.
+# and with a private data folder seeded for the shot, and the home screen
+# mirrored in the right-to-left pseudo-language (--language ar-XB).
 # The imported sets' pictures follow: the courses screen with sets, the import
 # dialog with questions not taken, and a question with its explanation, in both
 # themes at 1024 x 720 and 480 x 560; then the review's views
@@ -17,6 +18,9 @@
 #        BREVIA_SCREENSHOTS_ACCESSIBILITY=FOLDER scripts/screenshots.sh [APP]
 #        instead takes every screen in high contrast (light and dark) and at 200 %
 #        text (light and dark), at 1024 x 720 and 480 x 560, into FOLDER.
+#        BREVIA_SCREENSHOTS_LANGUAGES=FOLDER scripts/screenshots.sh [APP]
+#        instead takes every screen and dialog in the pseudo-locales en-XA and
+#        ar-XB (scripts/pseudo_translations.py), at both sizes, into FOLDER.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -48,6 +52,10 @@ done
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1
 if [ -n "${BREVIA_SCREENSHOTS_ACCESSIBILITY:-}" ]; then
     BREVIA_SCREENSHOTS_WORK=$work /usr/bin/python3 scripts/screenshots.py "$BREVIA_SCREENSHOTS_ACCESSIBILITY" accessibility
+    exit
+fi
+if [ -n "${BREVIA_SCREENSHOTS_LANGUAGES:-}" ]; then
+    BREVIA_SCREENSHOTS_WORK=$work /usr/bin/python3 scripts/screenshots.py "$BREVIA_SCREENSHOTS_LANGUAGES" languages
     exit
 fi
 mkdir -p data/screenshots

@@ -12,12 +12,16 @@ import Brevia
 // is animated, so a change of theme passes over 200 ms instead of flashing.
 ApplicationWindow {
     id: window
-    title: "Brevia"
+    title: qsTr("Brevia")
     width: 1024
     height: 720
     minimumWidth: 480
     minimumHeight: 560
     visible: true
+    // A right-to-left language (its catalogue sets the application's layout
+    // direction) mirrors the whole window, the drawer and dialogs included.
+    LayoutMirroring.enabled: Qt.application.layoutDirection === Qt.RightToLeft
+    LayoutMirroring.childrenInherit: true
 
     // On a screen too small for these sizes the window takes what fits.
     WindowFit { window: window }

@@ -27,6 +27,7 @@
 #include "subject_catalogue.h"
 #include "stale_save_files.h"
 #include "termination_signals.h"
+#include "ui_language.h"
 #include "window_system_start.h"
 
 Q_IMPORT_QML_PLUGIN(BreviaPlugin)
@@ -77,6 +78,10 @@ int main(int argc, char *argv[])
     QObject::connect(&termination, &TerminationSignals::terminationRequested, &app, [] { QCoreApplication::exit(0); });
 
     AppSetup::configure();
+    // The window's language (--language, else the system's), and with it its
+    // direction, before any text is made.
+    UiLanguage language(parsed.language);
+    language.install();
 
     // The review's answer log lives beside the store, and like it is written
     // only by the instance that owns the store.

@@ -18,6 +18,7 @@
 #include "stepped_animation_clock.h"
 #include "store_control.h"
 #include "test_support.h"
+#include "ui_language.h"
 
 Q_IMPORT_QML_PLUGIN(BreviaPlugin)
 
@@ -33,6 +34,9 @@ public slots:
         // run showed in another).
         TestSupport::useFreshStore();
         AppSetup::configure();
+        // The system's language, as the program takes it (LANGUAGE, set by CTest).
+        _language = std::make_unique<UiLanguage>();
+        _language->install();
         QuickProbe::registerType();
         // Handed to the views before any engine asks for the review.
         _reviewControl = std::make_unique<ReviewControl>();
@@ -59,6 +63,7 @@ private:
     SteppedAnimationClock _animationClock;
     StoreControl _storeControl;
     std::unique_ptr<ReviewControl> _reviewControl;
+    std::unique_ptr<UiLanguage> _language;
 };
 
 QUICK_TEST_MAIN_WITH_SETUP(brevia, Setup)

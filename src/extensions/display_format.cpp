@@ -4,6 +4,7 @@
 
 #include "display_format.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QLocale>
 
@@ -38,7 +39,7 @@ QString oneDecimal(double value)
 QString minutesText(std::chrono::microseconds timeSpent)
 {
     const auto minutes = std::chrono::duration_cast<std::chrono::minutes>(timeSpent);
-    return QString::number(minutes.count()) + QStringLiteral("min");
+    return QCoreApplication::translate("DisplayFormat", "%1min").arg(minutes.count());
 }
 
 QString dateText(Timestamp timestamp)

@@ -19,7 +19,7 @@ AppDialog {
     property alias about: aboutState
     property bool showingLicense: false
 
-    title: showingLicense ? "Licence" : "About Brevia"
+    title: showingLicense ? qsTr("Licence") : qsTr("About Brevia")
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
     height: Math.min(implicitHeight, parent ? parent.height - 48 : implicitHeight)
     onAboutToShow: showingLicense = false
@@ -75,7 +75,7 @@ AppDialog {
 
                 Line {
                     objectName: "version"
-                    text: "Version " + aboutState.version
+                    text: qsTr("Version %1").arg(aboutState.version)
                     font.bold: true
                 }
                 Line {
@@ -84,13 +84,15 @@ AppDialog {
                 }
                 Line {
                     objectName: "license"
-                    text: "Brevia is free software under the " + aboutState.licenseName
-                          + ". It comes with no warranty."
+                    text: qsTr("Brevia is free software under the %1. It comes with no warranty.")
+                          .arg(aboutState.licenseName)
                 }
                 AppDialogButton {
                     id: licenseButton
                     objectName: "licenseButton"
-                    text: "Read the Licence"
+                    text: qsTr("Read the Licence")
+                    // Anchored to the column's start, which mirrors in a right-to-left language.
+                    anchors.left: parent.left
                     Material.foreground: dialog.Material.accentColor
                     leftPadding: 8
                     rightPadding: 8
@@ -98,29 +100,30 @@ AppDialog {
                 }
 
                 Heading {
-                    text: "Built with"
+                    text: qsTr("Built with")
                 }
                 Repeater {
                     model: aboutState.components
                     delegate: Line {
                         required property var modelData
                         objectName: "component"
-                        text: modelData.name + " (" + modelData.role + "): " + modelData.license
+                        text: qsTr("%1 (%2): %3").arg(modelData.name).arg(modelData.role).arg(modelData.license)
                     }
                 }
 
                 Heading {
-                    text: "Your data"
+                    text: qsTr("Your data")
                 }
                 Line {
                     objectName: "dataFolder"
                     text: aboutState.dataFolder
                     wrapMode: Text.WrapAnywhere
-                    Accessible.name: "Your data is kept in " + text
+                    Accessible.name: qsTr("Your data is kept in %1").arg(text)
                 }
                 AppDialogButton {
                     objectName: "openFolderButton"
-                    text: "Open Data Folder"
+                    text: qsTr("Open Data Folder")
+                    anchors.left: parent.left
                     Material.foreground: dialog.Material.accentColor
                     leftPadding: 8
                     rightPadding: 8
@@ -156,7 +159,7 @@ AppDialog {
         AppDialogButton {
             id: backButton
             objectName: "backButton"
-            text: "Back"
+            text: qsTr("Back")
             visible: dialog.showingLicense
             // Not a role the box acts on: it only returns to the rest of the dialog.
             DialogButtonBox.buttonRole: DialogButtonBox.ActionRole
@@ -167,7 +170,7 @@ AppDialog {
         AppDialogButton {
             id: closeButton
             objectName: "closeButton"
-            text: "Close"
+            text: qsTr("Close")
             DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
             Keys.onUpPressed: dialog.scroll(-48)
             Keys.onDownPressed: dialog.scroll(48)

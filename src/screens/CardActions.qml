@@ -34,7 +34,8 @@ Item {
         actions.title = title
         actions.setId = setId
         menu.parent = card
-        menu.x = card.width - menu.width
+        // At the card's end, where its ⋮ button is: the left in a right-to-left language.
+        menu.x = Qt.application.layoutDirection === Qt.RightToLeft ? 0 : card.width - menu.width
         menu.y = 8
         menu.open()
         menu.currentIndex = byKeys ? (isSet ? 0 : 1) : -1
@@ -92,7 +93,8 @@ Item {
     }
 
     function exportAs(suffix: string) {
-        saveDialog.nameFilters = suffix === "csv" ? [qsTr("CSV files (*.csv)")] : [qsTr("GIFT files (*.gift)")]
+        saveDialog.nameFilters = suffix === "csv" ? [qsTr("CSV files (%1)").arg("*.csv")]
+                                                  : [qsTr("GIFT files (%1)").arg("*.gift")]
         saveDialog.defaultSuffix = suffix
         const suggested = QuestionSets.suggestedExportFile(actions.title, suffix)
         saveDialog.currentFolder = suggested.toString().replace(/\/[^\/]*$/, "")

@@ -78,7 +78,9 @@ Page {
         Material.background: ThemeService.currentTheme.schemePrimary
         Label {
             anchors.verticalCenter: parent.verticalCenter
-            x: 16
+            // Anchored, not placed, so that it mirrors in a right-to-left language.
+            anchors.left: parent.left
+            anchors.leftMargin: 16
             text: qsTr("Courses")
             color: WindowColors.textOnPrimary
             font.pixelSize: 20 * AccessibilitySettings.textScale

@@ -21,7 +21,7 @@ import Brevia
 Page {
     id: root
     objectName: "homeScreen"
-    Accessible.name: "Home"
+    Accessible.name: qsTr("Home")
 
     readonly property alias drawer: navigation
     readonly property alias courses: coursesScreen
@@ -126,7 +126,9 @@ Page {
         objectName: "importFileDialog"
         title: qsTr("Import Questions")
         fileMode: FileDialog.OpenFiles
-        nameFilters: [qsTr("Question files (*.gift *.aiken *.csv *.tsv *.txt)"), qsTr("All files (*)")]
+        // The patterns are no words: they stay out of the translated texts.
+        nameFilters: [qsTr("Question files (%1)").arg("*.gift *.aiken *.csv *.tsv *.txt"),
+                      qsTr("All files (%1)").arg("*")]
         onAccepted: QuestionSets.openUrls(selectedFiles)
         onRejected: root.returnKeys()
     }
@@ -187,7 +189,7 @@ Page {
                 id: menuButton
                 objectName: "menuButton"
                 iconName: "menu"
-                label: "Open navigation menu"
+                label: qsTr("Open navigation menu")
                 // Tab reaches it from the grid, so the drawer opens without a pointer.
                 focusPolicy: Qt.TabFocus
                 Keys.onReturnPressed: clicked()
@@ -198,7 +200,7 @@ Page {
                 objectName: "title"
                 Layout.fillWidth: true
                 Layout.leftMargin: 8
-                text: "Velora"
+                text: qsTr("Velora")
                 font.pixelSize: 20 * AccessibilitySettings.textScale
                 font.bold: true
                 elide: Text.ElideRight
@@ -277,7 +279,8 @@ Page {
         objectName: "navigationDrawer"
 
         parent: Overlay.overlay
-        edge: Qt.LeftEdge
+        // From the side the menu button is on, which mirrors with the window.
+        edge: Qt.application.layoutDirection === Qt.RightToLeft ? Qt.RightEdge : Qt.LeftEdge
         width: Math.min(304, (parent ? parent.width : root.width) * 0.8)
         height: parent ? parent.height : root.height
         // The menu button is the way in; a stray drag across the grid is not.
@@ -315,7 +318,7 @@ Page {
         }
         // A Drawer takes no Accessible properties; its popup item, which screen
         // readers see as the dialog, does.
-        Component.onCompleted: contentItem.parent.Accessible.name = "Navigation menu"
+        Component.onCompleted: contentItem.parent.Accessible.name = qsTr("Navigation menu")
 
         // Opened from the keyboard, the drawer shows which item has the keys.
         property bool byKeys: false
@@ -375,7 +378,7 @@ Page {
                     }
                     Label {
                         anchors.horizontalCenter: parent.horizontalCenter
-                        text: "Velora"
+                        text: qsTr("Velora")
                         font.pixelSize: 24 * AccessibilitySettings.textScale
                         font.bold: true
                         color: WindowColors.textOnPrimary
@@ -387,13 +390,13 @@ Page {
                 DrawerItem {
                     objectName: "coursesItem"
                     iconName: "school"
-                    text: "Courses"
+                    text: qsTr("Courses")
                     onClicked: navigation.close()
                 }
                 DrawerItem {
                     objectName: "progressItem"
                     iconName: "timeline"
-                    text: "Progress"
+                    text: qsTr("Progress")
                     onClicked: root.openProgress()
                 }
                 DrawerItem {
@@ -416,25 +419,25 @@ Page {
                     objectName: "themeItem"
                     // The icon shows the theme that is on; the text, the one a click turns on.
                     iconName: ThemeService.isDarkMode ? "dark_mode" : "light_mode"
-                    text: ThemeService.isDarkMode ? "Light Mode" : "Dark Mode"
+                    text: ThemeService.isDarkMode ? qsTr("Light Mode") : qsTr("Dark Mode")
                     onClicked: ThemeService.toggleTheme()
                 }
                 DrawerItem {
                     objectName: "settingsItem"
                     iconName: "settings"
-                    text: "Settings"
+                    text: qsTr("Settings")
                     onClicked: root.openSettings()
                 }
                 DrawerItem {
                     objectName: "shortcutsItem"
                     iconName: "keyboard"
-                    text: "Keyboard Shortcuts"
+                    text: qsTr("Keyboard Shortcuts")
                     onClicked: root.openDialog(shortcutsDialog)
                 }
                 DrawerItem {
                     objectName: "aboutItem"
                     iconName: "info"
-                    text: "About Brevia"
+                    text: qsTr("About Brevia")
                     onClicked: root.openDialog(aboutDialog)
                 }
             }

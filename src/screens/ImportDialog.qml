@@ -20,7 +20,7 @@ AppDialog {
     required property ImportDialogState importer
     readonly property bool usable: importer.questionCount > 0
 
-    title: "Import Questions"
+    title: qsTr("Import Questions")
     closePolicy: Popup.CloseOnEscape
     width: Math.min(480, parent ? parent.width - 32 : 480)
     height: Math.min(implicitHeight, parent ? parent.height - 32 : implicitHeight)
@@ -53,18 +53,19 @@ AppDialog {
         Label {
             objectName: "importFileName"
             Layout.fillWidth: true
-            text: dialog.importer.formatName ? dialog.importer.fileName + " (" + dialog.importer.formatName + ")"
-                                             : dialog.importer.fileName
+            text: dialog.importer.formatName
+                  ? qsTr("%1 (%2)").arg(dialog.importer.fileName).arg(dialog.importer.formatName)
+                  : dialog.importer.fileName
             elide: Text.ElideMiddle
             opacity: 0.7
             Accessible.role: Accessible.StaticText
-            Accessible.name: "File: " + text
+            Accessible.name: qsTr("File: %1").arg(text)
         }
 
         Label {
             Layout.fillWidth: true
             visible: dialog.usable
-            text: "Title"
+            text: qsTr("Title")
             font.pixelSize: 12 * AccessibilitySettings.textScale
             opacity: 0.7
             Accessible.ignored: true
@@ -75,13 +76,13 @@ AppDialog {
             objectName: "importTitle"
             Layout.fillWidth: true
             visible: dialog.usable
-            placeholderText: "Title"
+            placeholderText: qsTr("Title")
             text: dialog.importer.title
             focus: true
             onTextEdited: dialog.importer.title = text
             Keys.onReturnPressed: importButton.clicked()
             Keys.onEnterPressed: importButton.clicked()
-            Accessible.name: "Title of the question set"
+            Accessible.name: qsTr("Title of the question set")
         }
 
         Label {
@@ -89,7 +90,7 @@ AppDialog {
             Layout.fillWidth: true
             visible: dialog.usable && text.length > 0
             text: dialog.importer.titleOfASet
-                  ? "A set with this title exists: replace it with this file, keep both, or choose another title."
+                  ? qsTr("A set with this title exists: replace it with this file, keep both, or choose another title.")
                   : dialog.importer.titleProblem
             wrapMode: Text.Wrap
             color: dialog.importer.titleOfASet ? dialog.Material.foreground : WindowColors.wrong
@@ -110,7 +111,7 @@ AppDialog {
         Label {
             Layout.fillWidth: true
             visible: problemList.count > 0
-            text: problemList.count === 1 ? "Not taken:" : "Not taken (" + problemList.count + "):"
+            text: qsTr("Not taken (%n):", "", problemList.count)
             Accessible.ignored: true
         }
 
@@ -125,7 +126,7 @@ AppDialog {
             boundsBehavior: Flickable.StopAtBounds
             ScrollBar.vertical: AppScrollBar {}
             Accessible.role: Accessible.List
-            Accessible.name: "Questions not taken"
+            Accessible.name: qsTr("Questions not taken")
             delegate: Label {
                 required property string modelData
                 width: problemList.width
@@ -142,7 +143,7 @@ AppDialog {
             objectName: "importError"
             Layout.fillWidth: true
             visible: text.length > 0
-            text: dialog.importer.error ? "Could not be stored: " + dialog.importer.error : ""
+            text: dialog.importer.error ? qsTr("Could not be stored: %1").arg(dialog.importer.error) : ""
             wrapMode: Text.Wrap
             color: WindowColors.wrong
             Accessible.role: Accessible.AlertMessage
@@ -153,19 +154,19 @@ AppDialog {
     footer: DialogButtonBox {
         AppDialogButton {
             objectName: "importCancelButton"
-            text: "Cancel"
+            text: qsTr("Cancel")
             DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
         }
         AppDialogButton {
             objectName: "importKeepBothButton"
-            text: "Keep Both"
+            text: qsTr("Keep Both")
             visible: dialog.usable && dialog.importer.titleOfASet
             DialogButtonBox.buttonRole: DialogButtonBox.ActionRole
             onClicked: dialog.importer.keepBoth()
         }
         AppDialogButton {
             objectName: "importReplaceButton"
-            text: "Replace"
+            text: qsTr("Replace")
             visible: dialog.usable && dialog.importer.titleOfASet
             DialogButtonBox.buttonRole: DialogButtonBox.ActionRole
             onClicked: dialog.importer.replaceSet()
@@ -173,7 +174,7 @@ AppDialog {
         AppDialogButton {
             id: importButton
             objectName: "importButton"
-            text: "Import"
+            text: qsTr("Import")
             visible: dialog.usable && !dialog.importer.titleOfASet
             enabled: dialog.importer.canImport
             DialogButtonBox.buttonRole: DialogButtonBox.ActionRole

@@ -14,7 +14,7 @@ AppDialog {
     id: dialog
     objectName: "keyboardShortcutsDialog"
 
-    title: "Keyboard Shortcuts"
+    title: qsTr("Keyboard Shortcuts")
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
     height: Math.min(implicitHeight, parent ? parent.height - 48 : implicitHeight)
     onOpened: closeButton.forceActiveFocus()
@@ -59,11 +59,13 @@ AppDialog {
             width: ListView.view ? ListView.view.width : implicitWidth
             implicitHeight: Math.max(keyLabel.implicitHeight, doesLabel.implicitHeight) + 8
             Accessible.role: Accessible.ListItem
-            Accessible.name: keys + ": " + does
+            Accessible.name: qsTr("%1: %2").arg(keys).arg(does)
 
             Label {
                 id: keyLabel
                 objectName: "keys"
+                // Anchored, so that the columns change sides in a right-to-left language.
+                anchors.left: parent.left
                 width: Math.round(row.width * 0.4) - 8
                 y: 4
                 text: row.keys
@@ -74,9 +76,10 @@ AppDialog {
             Label {
                 id: doesLabel
                 objectName: "does"
-                x: Math.round(row.width * 0.4)
+                anchors.left: parent.left
+                anchors.leftMargin: Math.round(row.width * 0.4)
+                anchors.right: parent.right
                 y: 4
-                width: row.width - x
                 text: row.does
                 wrapMode: Text.Wrap
                 Accessible.ignored: true
@@ -88,7 +91,7 @@ AppDialog {
         AppDialogButton {
             id: closeButton
             objectName: "closeButton"
-            text: "Close"
+            text: qsTr("Close")
             DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
             Keys.onUpPressed: dialog.scroll(-48)
             Keys.onDownPressed: dialog.scroll(48)

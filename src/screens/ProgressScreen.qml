@@ -19,7 +19,7 @@ import Brevia
 Page {
     id: root
     objectName: "progressScreen"
-    Accessible.name: "My Progress"
+    Accessible.name: qsTr("My Progress")
 
     readonly property alias progress: progressState
     // How far the page must be pulled beyond its top for a release to refresh.
@@ -71,7 +71,7 @@ Page {
         onCleared: {
             if (root.notices)
                 // Material's snackbar grey, lifted a step on the dark page so it stands out (Theme::notice).
-                root.notices.show("Progress data cleared successfully",
+                root.notices.show(qsTr("Progress data cleared successfully"),
                                   ThemeService.currentTheme.notice, 4000)
         }
     }
@@ -129,15 +129,16 @@ Page {
             AppToolButton {
                 objectName: "backButton"
                 iconName: "arrow_back"
-                label: "Back"
-                keyHint: "Escape"
+                directional: true
+                label: qsTr("Back")
+                keyHint: qsTr("Escape")
                 onClicked: root.goBack()
             }
             Label {
                 objectName: "title"
                 Layout.fillWidth: true
                 Layout.leftMargin: 8
-                text: "My Progress"
+                text: qsTr("My Progress")
                 font.pixelSize: 20 * AccessibilitySettings.textScale
                 font.weight: Font.Medium
                 elide: Text.ElideRight
@@ -154,7 +155,7 @@ Page {
             AppToolButton {
                 objectName: "clearButton"
                 iconName: "delete_outline"
-                label: "Clear Progress Data"
+                label: qsTr("Clear Progress Data")
                 onClicked: clearDialog.open()
             }
         }
@@ -232,7 +233,7 @@ Page {
                         Layout.fillWidth: true
                         Label {
                             Layout.fillWidth: true
-                            text: "Overall Progress"
+                            text: qsTr("Overall Progress")
                             font.pixelSize: 18 * AccessibilitySettings.textScale
                             font.bold: true
                             elide: Text.ElideRight
@@ -244,7 +245,7 @@ Page {
                             font.bold: true
                             color: root.blue
                             Accessible.role: Accessible.StaticText
-                            Accessible.name: "Overall Progress " + text
+                            Accessible.name: qsTr("Overall Progress %1").arg(text)
                         }
                     }
 
@@ -255,7 +256,7 @@ Page {
                         from: 0
                         to: 1
                         value: progressState.overallFraction
-                        Accessible.name: "Overall Progress"
+                        Accessible.name: qsTr("Overall Progress")
                         background: Rectangle {
                             implicitHeight: 10
                             radius: 5
@@ -279,7 +280,7 @@ Page {
                             objectName: "coursesStat"
                             Layout.fillWidth: true
                             Layout.preferredWidth: 1
-                            label: "Courses"
+                            label: qsTr("Courses")
                             value: progressState.coursesText
                             iconName: "book"
                         }
@@ -287,7 +288,7 @@ Page {
                             objectName: "hoursStat"
                             Layout.fillWidth: true
                             Layout.preferredWidth: 1
-                            label: "Hours"
+                            label: qsTr("Hours")
                             value: progressState.hoursText
                             iconName: "timer"
                         }
@@ -295,7 +296,7 @@ Page {
                             objectName: "subjectsStat"
                             Layout.fillWidth: true
                             Layout.preferredWidth: 1
-                            label: "Subjects"
+                            label: qsTr("Subjects")
                             value: progressState.subjectsText
                             iconName: "category"
                         }
@@ -309,7 +310,7 @@ Page {
                 width: parent.width - 32
                 topPadding: 24
                 bottomPadding: 16
-                text: "Recent Activity"
+                text: qsTr("Recent Activity")
                 font.pixelSize: 20 * AccessibilitySettings.textScale
                 font.bold: true
                 Accessible.role: Accessible.Heading
@@ -330,7 +331,7 @@ Page {
                 topPadding: 16
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.Wrap
-                text: "No quiz attempts yet. Complete some quizzes to see your progress!"
+                text: qsTr("No quiz attempts yet. Complete some quizzes to see your progress!")
                 font.pixelSize: 16 * AccessibilitySettings.textScale
                 color: root.grey
                 Accessible.role: Accessible.StaticText
@@ -352,7 +353,7 @@ Page {
             height: page.rowExtent
 
             Accessible.role: Accessible.ListItem
-            Accessible.name: subject + ", " + percentText + ", " + scoreText + ", " + subtitle
+            Accessible.name: qsTr("%1, %2, %3, %4").arg(subject).arg(percentText).arg(scoreText).arg(subtitle)
 
             ProgressCard {
                 fill: root.cardColor
@@ -388,6 +389,8 @@ Page {
                         Label {
                             objectName: "subject"
                             Layout.fillWidth: true
+                            // Beside the figure, at the row's start, whatever the name's own direction.
+                            horizontalAlignment: Text.AlignLeft
                             text: row.subject
                             font.pixelSize: 16 * AccessibilitySettings.textScale
                             elide: Text.ElideRight
@@ -483,7 +486,7 @@ Page {
         id: clearDialog
         objectName: "clearDialog"
 
-        title: "Clear Progress Data"
+        title: qsTr("Clear Progress Data")
         // A click outside closes the dialog without an answer, which counts as no.
         closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
 
@@ -493,7 +496,7 @@ Page {
         Label {
             objectName: "clearMessage"
             width: clearDialog.availableWidth
-            text: "Are you sure you want to clear all progress data? This action cannot be undone."
+            text: qsTr("Are you sure you want to clear all progress data? This action cannot be undone.")
             wrapMode: Text.Wrap
             Accessible.role: Accessible.StaticText
             Accessible.name: text
@@ -502,12 +505,12 @@ Page {
         footer: DialogButtonBox {
             AppDialogButton {
                 objectName: "cancelButton"
-                text: "Cancel"
+                text: qsTr("Cancel")
                 DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
             }
             AppDialogButton {
                 objectName: "confirmClearButton"
-                text: "Clear"
+                text: qsTr("Clear")
                 Material.foreground: WindowColors.wrong
                 DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole
             }

@@ -30,6 +30,6 @@ Item {
         font.pixelSize: 48
         color: WindowColors.figure
         Accessible.role: Accessible.StaticText
-        Accessible.name: "Loading"
+        Accessible.name: qsTr("Loading")
     }
 }

@@ -18,7 +18,7 @@ ColumnLayout {
 
     spacing: 4
     Accessible.role: Accessible.StaticText
-    Accessible.name: label + ": " + value
+    Accessible.name: qsTr("%1: %2").arg(label).arg(value)
 
     // Each line fills the column, so that the column takes the share of the
     // row it is given and the figures spread evenly across the card.

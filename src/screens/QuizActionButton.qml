@@ -28,10 +28,10 @@ AbstractButton {
 
     readonly property bool skips: kind === QuizScreenState.ActionKind.Skip
     readonly property bool retries: kind === QuizScreenState.ActionKind.TryAgain
-    readonly property string label: skips ? "Skip Question"
-                                   : retries ? "Try Again"
-                                   : kind === QuizScreenState.ActionKind.Finish ? "Finish"
-                                   : "Next Question"
+    readonly property string label: skips ? qsTr("Skip Question")
+                                   : retries ? qsTr("Try Again")
+                                   : kind === QuizScreenState.ActionKind.Finish ? qsTr("Finish")
+                                   : qsTr("Next Question")
     readonly property string iconName: skips ? "skip_next" : retries ? "refresh" : "navigate_next"
     readonly property color fillColor: skips ? WindowColors.skip : retries ? WindowColors.retry : accent
     readonly property color inkColor: skips ? WindowColors.textOnSkip : ThemeService.inkOn(fillColor, ThemeService.currentTheme)
@@ -49,9 +49,15 @@ AbstractButton {
             spacing: 8
 
             Text {
+                id: actionIcon
                 objectName: "actionIcon"
                 anchors.verticalCenter: parent.verticalCenter
                 text: control.iconName
+                // Skip and next point along the reading direction; a right-to-left language turns them.
+                transform: Scale {
+                    origin.x: actionIcon.width / 2
+                    xScale: !control.retries && Qt.application.layoutDirection === Qt.RightToLeft ? -1 : 1
+                }
                 color: control.inkColor
                 font.family: "Material Icons"
                 font.pixelSize: 18

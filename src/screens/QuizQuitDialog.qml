@@ -12,13 +12,13 @@ AppDialog {
     id: dialog
     objectName: "quitDialog"
 
-    title: "Quit Quiz?"
+    title: qsTr("Quit Quiz?")
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
 
     Label {
         objectName: "quitMessage"
         width: dialog.availableWidth
-        text: "Are you sure you want to quit? Your progress will be lost."
+        text: qsTr("Are you sure you want to quit? Your progress will be lost.")
         wrapMode: Text.Wrap
         Accessible.role: Accessible.StaticText
         Accessible.name: text
@@ -27,12 +27,12 @@ AppDialog {
     footer: DialogButtonBox {
         AppDialogButton {
             objectName: "cancelButton"
-            text: "Cancel"
+            text: qsTr("Cancel")
             DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
         }
         AppDialogButton {
             objectName: "quitButton"
-            text: "Quit"
+            text: qsTr("Quit")
             Material.foreground: WindowColors.wrong
             DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole
         }

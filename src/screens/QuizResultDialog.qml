@@ -32,15 +32,19 @@ AppDialog {
         open()
     }
 
-    title: "Quiz Completed!"
+    title: qsTr("Quiz Completed!")
     closePolicy: Popup.NoAutoClose
 
     Column {
         width: dialog.availableWidth
         spacing: 12
 
+        // As wide as the dialog and aligned to its start, which mirrors in a
+        // right-to-left language (a Column places nothing across).
         Label {
             objectName: "resultScore"
+            width: parent.width
+            horizontalAlignment: Text.AlignLeft
             text: dialog.scoreText
             font.pixelSize: 24 * AccessibilitySettings.textScale
             font.bold: true
@@ -49,6 +53,8 @@ AppDialog {
         }
         Label {
             objectName: "resultPercent"
+            width: parent.width
+            horizontalAlignment: Text.AlignLeft
             text: dialog.percentText
             font.pixelSize: 20 * AccessibilitySettings.textScale
             color: dialog.passed ? WindowColors.right : WindowColors.wrong
@@ -58,8 +64,9 @@ AppDialog {
         // Only when something was missed; beside the dialog's own buttons, not among them.
         AppDialogButton {
             objectName: "reviewMistakesButton"
+            anchors.left: parent.left
             visible: dialog.mistakes > 0
-            text: "Review Mistakes"
+            text: qsTr("Review Mistakes")
             flat: false
             highlighted: true
             onClicked: {
@@ -72,7 +79,7 @@ AppDialog {
     footer: DialogButtonBox {
         AppDialogButton {
             objectName: "doneButton"
-            text: "Done"
+            text: qsTr("Done")
             DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
             onClicked: {
                 dialog.close()
@@ -81,7 +88,7 @@ AppDialog {
         }
         AppDialogButton {
             objectName: "retryButton"
-            text: "Retry"
+            text: qsTr("Retry")
             DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole
             onClicked: {
                 dialog.close()

@@ -19,7 +19,7 @@ import Brevia
 Page {
     id: root
     objectName: "quizScreen"
-    Accessible.name: root.subject + " Quiz"
+    Accessible.name: qsTr("%1 Quiz").arg(root.subject)
 
     required property string subject
     // Plays the questions due for review today, across subjects, instead of the subject's.
@@ -183,8 +183,9 @@ Page {
             AppToolButton {
                 objectName: "backButton"
                 iconName: "arrow_back"
-                label: "Back"
-                keyHint: "Escape"
+                directional: true
+                label: qsTr("Back")
+                keyHint: qsTr("Escape")
                 iconColor: root.accent
                 onClicked: root.goBack()
             }
@@ -192,7 +193,7 @@ Page {
                 objectName: "title"
                 Layout.fillWidth: true
                 Layout.leftMargin: 8
-                text: root.subject + " Quiz"
+                text: qsTr("%1 Quiz").arg(root.subject)
                 font.pixelSize: 20 * AccessibilitySettings.textScale
                 font.bold: quizState.hasQuestions
                 elide: Text.ElideRight
@@ -206,8 +207,8 @@ Page {
                 iconName: "psychology"
                 iconSize: 28
                 iconColor: root.accent
-                label: "Show Answer"
-                keyHint: "H"
+                label: qsTr("Show Answer")
+                keyHint: qsTr("H")
                 onClicked: root.reveal()
             }
             AppToolButton {
@@ -216,7 +217,7 @@ Page {
                 iconName: "exit_to_app"
                 iconSize: 28
                 iconColor: root.accent
-                label: "Quit Quiz"
+                label: qsTr("Quit Quiz")
                 onClicked: root.askToQuit()
             }
         }
@@ -233,7 +234,7 @@ Page {
                 width: Math.min(implicitWidth, root.width - 32)
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.Wrap
-                text: "No questions available for this subject."
+                text: qsTr("No questions available for this subject.")
                 font.pixelSize: 16 * AccessibilitySettings.textScale
                 Accessible.role: Accessible.StaticText
                 Accessible.name: text
@@ -305,7 +306,7 @@ Page {
                     from: 0
                     to: 1
                     value: quizState.progressFraction
-                    Accessible.name: "Quiz progress"
+                    Accessible.name: qsTr("Quiz progress")
 
                     background: Rectangle {
                         implicitHeight: 10
@@ -334,6 +335,7 @@ Page {
                     // leaves the options room: at the top of the list, which each
                     // new question starts at.
                     header: Column {
+                        x: optionList.barStart
                         width: optionList.width - optionList.barRoom
                         // The 20 units above the options and the tiles' shadow room.
                         bottomPadding: 24
@@ -392,7 +394,7 @@ Page {
                     // answered right or its answer shown; it scrolls with them,
                     // so the action button stays in view at every size.
                     footer: Item {
-                        x: 4
+                        x: 4 + optionList.barStart
                         width: optionList.width - 8 - optionList.barRoom
                         height: explanation.visible ? explanation.height + 12 : 0
 
@@ -435,11 +437,14 @@ Page {
                     // The tiles make way for a scroll bar that is shown.
                     readonly property real barRoom: ScrollBar.vertical && ScrollBar.vertical.policy === ScrollBar.AlwaysOn
                                                     ? ScrollBar.vertical.width : 0
+                    // Where the tiles start: past the bar, which a right-to-left
+                    // language puts on the left.
+                    readonly property real barStart: Qt.application.layoutDirection === Qt.RightToLeft ? barRoom : 0
 
                     delegate: QuizOptionTile {
                         required property int index
                         objectName: "option" + index
-                        x: 4
+                        x: 4 + optionList.barStart
                         width: optionList.width - 8 - optionList.barRoom
                         responds: root.interactive && root.quiz.optionsRespond
                         onClicked: root.choose(option)

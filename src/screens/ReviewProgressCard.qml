@@ -127,7 +127,7 @@ ProgressCard {
                 }
                 Label {
                     width: missedRow.width
-                    text: missedRow.subject + " · " + missedRow.missesText
+                    text: qsTr("%1 · %2").arg(missedRow.subject).arg(missedRow.missesText)
                     font.pixelSize: 12 * AccessibilitySettings.textScale
                     opacity: 0.7
                     elide: Text.ElideRight

@@ -16,7 +16,7 @@ import Brevia
 Page {
     id: root
     objectName: "settingsScreen"
-    Accessible.name: "Settings"
+    Accessible.name: qsTr("Settings")
 
     readonly property alias screenState: settingsState
     readonly property real textScale: AccessibilitySettings.textScale
@@ -54,15 +54,16 @@ Page {
             AppToolButton {
                 objectName: "backButton"
                 iconName: "arrow_back"
-                label: "Back"
-                keyHint: "Escape"
+                directional: true
+                label: qsTr("Back")
+                keyHint: qsTr("Escape")
                 onClicked: root.goBack()
             }
             Label {
                 objectName: "title"
                 Layout.fillWidth: true
                 Layout.leftMargin: 8
-                text: "Settings"
+                text: qsTr("Settings")
                 font.pixelSize: 20 * root.textScale
                 font.weight: Font.Medium
                 elide: Text.ElideRight
@@ -115,7 +116,8 @@ Page {
 
         ColumnLayout {
             id: column
-            x: 24
+            // At the page's start: its right in a right-to-left language.
+            x: Qt.application.layoutDirection === Qt.RightToLeft ? page.width - 24 - width : 24
             y: 24
             width: Math.min(page.width - 48, 640)
             spacing: 8
@@ -160,35 +162,35 @@ Page {
 
             Heading {
                 objectName: "themeHeading"
-                text: "Theme"
+                text: qsTr("Theme")
             }
             ButtonGroup { id: themeGroup }
             Choice {
                 id: lightChoice
                 objectName: "lightChoice"
-                text: "Light"
+                text: qsTr("Light")
                 ButtonGroup.group: themeGroup
                 checked: !settingsState.dark
                 onClicked: settingsState.chooseDark(false)
             }
             Choice {
                 objectName: "darkChoice"
-                text: "Dark"
+                text: qsTr("Dark")
                 ButtonGroup.group: themeGroup
                 checked: settingsState.dark
                 onClicked: settingsState.chooseDark(true)
             }
 
-            Heading { text: "Contrast" }
+            Heading { text: qsTr("Contrast") }
             Toggle {
                 objectName: "highContrastSwitch"
-                text: "High contrast"
+                text: qsTr("High contrast")
                 checked: AccessibilitySettings.highContrast
                 onToggled: settingsState.setHighContrast(checked)
             }
-            Note { text: "Stronger colours: every text stands out from what is behind it." }
+            Note { text: qsTr("Stronger colours: every text stands out from what is behind it.") }
 
-            Heading { text: "Text size" }
+            Heading { text: qsTr("Text size") }
             RowLayout {
                 Layout.fillWidth: true
                 spacing: 16
@@ -202,7 +204,7 @@ Page {
                     snapMode: Slider.SnapAlways
                     value: settingsState.textSizeStep
                     onMoved: settingsState.chooseTextSizeStep(Math.round(value))
-                    Accessible.name: "Text size"
+                    Accessible.name: qsTr("Text size")
                     Accessible.description: settingsState.textSizeText
                 }
                 Label {
@@ -212,12 +214,12 @@ Page {
                     Accessible.ignored: true
                 }
             }
-            Note { text: "From 100 % to 200 %. Left and Right change it." }
+            Note { text: qsTr("From 100 % to 200 %. Left and Right change it.") }
 
-            Heading { text: "Motion" }
+            Heading { text: qsTr("Motion") }
             Toggle {
                 objectName: "reduceMotionSwitch"
-                text: "Reduce motion"
+                text: qsTr("Reduce motion")
                 checked: settingsState.reduceMotion
                 enabled: !settingsState.reduceMotionFixed
                 onToggled: settingsState.setReduceMotion(checked)
@@ -228,7 +230,7 @@ Page {
                 visible: text.length > 0
                 text: settingsState.reduceMotionNote
             }
-            Note { text: "Screens change at once, without sliding or fading." }
+            Note { text: qsTr("Screens change at once, without sliding or fading.") }
         }
     }
 }

@@ -24,7 +24,7 @@ Rectangle {
     Keys.onPressed: (event) => { event.accepted = true }
 
     Accessible.role: Accessible.Pane
-    Accessible.name: "Brevia"
+    Accessible.name: qsTr("Brevia")
 
     MouseArea {
         anchors.fill: parent
@@ -50,7 +50,7 @@ Rectangle {
         Text {
             objectName: "splashTitle"
             anchors.horizontalCenter: parent.horizontalCenter
-            text: "Brevia"
+            text: qsTr("Brevia")
             color: ThemeService.currentTheme.onSchemePrimary
             font.pixelSize: 40 * AccessibilitySettings.textScale
             font.weight: Font.Bold
@@ -63,7 +63,7 @@ Rectangle {
         Text {
             objectName: "splashCredit"
             anchors.horizontalCenter: parent.horizontalCenter
-            text: "Developed and Designed by Tamberlo"
+            text: qsTr("Developed and Designed by %1").arg("Tamberlo")
             color: ThemeService.currentTheme.highContrast ? ThemeService.currentTheme.onSchemePrimary : "#CCFFFFFF"
             font.pixelSize: 16 * AccessibilitySettings.textScale
             font.letterSpacing: 1

@@ -67,11 +67,17 @@ AbstractButton {
             // The icon font has no rounded variants: arrow_forward stands in
             // for arrow_forward_rounded.
             Text {
+                id: chipArrow
                 anchors.verticalCenter: parent.verticalCenter
                 font.family: "Material Icons"
                 font.pixelSize: 16
                 color: chip.tint
                 text: "arrow_forward"
+                // Forward is to the left in a right-to-left language.
+                transform: Scale {
+                    origin.x: chipArrow.width / 2
+                    xScale: Qt.application.layoutDirection === Qt.RightToLeft ? -1 : 1
+                }
                 Accessible.ignored: true
             }
         }
@@ -137,6 +143,9 @@ AbstractButton {
             }
             Label {
                 Layout.fillWidth: true
+                // Beside the icon, at the card's start (its right in a right-to-left
+                // language), whatever the direction of the name itself.
+                horizontalAlignment: Text.AlignLeft
                 text: card.name
                 font.pixelSize: 14 * AccessibilitySettings.textScale
                 font.bold: true

@@ -29,12 +29,14 @@ QString AboutDialogState::version() const
 
 QString AboutDialogState::summary() const
 {
-    return CommandLine::summary();
+    // The project's description in CMake (CommandLine::summary(), which --help
+    // prints in English), here for the catalogues; tst_about_dialog holds the two alike.
+    return tr("Revise school subjects with multiple-choice quizzes");
 }
 
 QString AboutDialogState::licenseName() const
 {
-    return QStringLiteral("GNU General Public License, version 3 or later (GPL-3.0-or-later)");
+    return tr("GNU General Public License, version 3 or later (GPL-3.0-or-later)");
 }
 
 QString AboutDialogState::licenseText() const
@@ -64,12 +66,12 @@ QVariantList AboutDialogState::components() const
     };
     return {
         // Debian's Qt libraries, as the program runs with them.
-        row(QStringLiteral("Qt %1").arg(QLatin1String(qVersion())), QStringLiteral("application framework"),
+        row(QStringLiteral("Qt %1").arg(QLatin1String(qVersion())), tr("application framework"),
             QStringLiteral("LGPL-3.0-only")),
-        row(QStringLiteral("RapidJSON " RAPIDJSON_VERSION_STRING), QStringLiteral("reads and writes the stored file"),
+        row(QStringLiteral("RapidJSON " RAPIDJSON_VERSION_STRING), tr("reads and writes the stored file"),
             QStringLiteral("MIT")),
-        row(QStringLiteral("Roboto"), QStringLiteral("text font"), QStringLiteral("Apache-2.0")),
-        row(QStringLiteral("Material Icons"), QStringLiteral("icon font"), QStringLiteral("Apache-2.0")),
+        row(QStringLiteral("Roboto"), tr("text font"), QStringLiteral("Apache-2.0")),
+        row(QStringLiteral("Material Icons"), tr("icon font"), QStringLiteral("Apache-2.0")),
     };
 }
 

@@ -47,7 +47,7 @@ QVariantMap CoursesScreenState::subjectAt(int index) const
         {QStringLiteral("name"), entry.name},
         {QStringLiteral("icon"), entry.icon},
         {QStringLiteral("color"), entry.color},
-        {QStringLiteral("quizCount"), QStringLiteral("30 Questions")},
+        {QStringLiteral("quizCount"), tr("%n Question(s)", nullptr, 30)},
     };
 }
 

@@ -46,8 +46,8 @@ QString ImportDialogState::summary() const
         return {};
     const int count = questionCount();
     if (count == 0)
-        return QStringLiteral("No question in this file can be imported.");
-    return count == 1 ? QStringLiteral("1 question ready") : QStringLiteral("%1 questions ready").arg(count);
+        return tr("No question in this file can be imported.");
+    return tr("%n question(s) ready", nullptr, count);
 }
 
 QStringList ImportDialogState::problems() const

@@ -6,6 +6,8 @@
 
 #include "keyboard_shortcuts.h"
 
+#include <QCoreApplication>
+
 KeyboardShortcutsModel::KeyboardShortcutsModel(QObject *parent)
     : QAbstractListModel(parent)
 {
@@ -22,13 +24,15 @@ QVariant KeyboardShortcutsModel::data(const QModelIndex &index, int role) const
         return {};
     const KeyboardShortcuts::Shortcut &shortcut = KeyboardShortcuts::all().at(index.row());
     switch (role) {
+    // The table is written in English (the README and the manual page are held
+    // to it); its words are marked for the catalogues in keyboard_shortcuts.cpp.
     case WhereRole:
-        return shortcut.where;
+        return QCoreApplication::translate(KeyboardShortcuts::context, shortcut.where.toUtf8().constData());
     case KeysRole:
-        return shortcut.keys;
+        return QCoreApplication::translate(KeyboardShortcuts::context, shortcut.keys.toUtf8().constData());
     case DoesRole:
     case Qt::DisplayRole:
-        return shortcut.does;
+        return QCoreApplication::translate(KeyboardShortcuts::context, shortcut.does.toUtf8().constData());
     default:
         return {};
     }

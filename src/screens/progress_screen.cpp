@@ -12,8 +12,6 @@
 
 #include <exception>
 
-using namespace Qt::Literals::StringLiterals;
-
 ProgressAttemptModel::ProgressAttemptModel(QObject *parent)
     : QAbstractListModel(parent)
 {
@@ -48,8 +46,8 @@ QVariant ProgressAttemptModel::data(const QModelIndex &index, int role) const
     case SubjectRole:
         return attempt.subject;
     case SubtitleRole:
-        return DisplayFormat::dateText(attempt.timestamp) + u" \u2022 "_s
-            + DisplayFormat::minutesText(attempt.timeSpent);
+        return tr("%1 • %2").arg(DisplayFormat::dateText(attempt.timestamp),
+                                  DisplayFormat::minutesText(attempt.timeSpent));
     case ScoreTextRole:
         return QString::number(attempt.score) + u'/' + QString::number(attempt.totalQuestions);
     default:

@@ -8,7 +8,7 @@ QuestionSetListModel::QuestionSetListModel(QObject *parent) : QAbstractListModel
 
 QString QuestionSetListModel::quizCountText(int questionCount)
 {
-    return questionCount == 1 ? QStringLiteral("1 Question") : QStringLiteral("%1 Questions").arg(questionCount);
+    return tr("%n Question(s)", nullptr, questionCount);
 }
 
 const QList<QColor> &QuestionSetListModel::colors()

@@ -150,7 +150,7 @@ QString QuestionSets::exportSet(const QString &title, const QUrl &file) const
     const QuestionSetStore::Entry *entry = _store.find(title);
     const QuestionSet set = entry ? entry->set : BuiltInSubjects::asSet(title);
     if (set.questions.isEmpty())
-        return QStringLiteral("there is no set titled \"%1\"").arg(title);
+        return tr("there is no set titled \"%1\"").arg(title);
     const QString path = file.isLocalFile() ? file.toLocalFile() : file.toString();
     const bool csv = QFileInfo(path).suffix().compare(QLatin1String("csv"), Qt::CaseInsensitive) == 0;
     return SetExport::writeTo(path, set, csv ? QuestionFile::Format::Csv : QuestionFile::Format::Gift);

@@ -204,13 +204,13 @@ double QuizScreenState::progressFraction() const
 
 QString QuizScreenState::progressText() const
 {
-    return QStringLiteral("Progress: %1%").arg(progressPercent());
+    return tr("Progress: %1%").arg(progressPercent());
 }
 
 QString QuizScreenState::scoreText() const
 {
     // The number of the current question, not the number of questions.
-    return QStringLiteral("Score: %1/%2").arg(_score).arg(_currentQuestionIndex + 1);
+    return tr("Score: %1/%2").arg(_score).arg(_currentQuestionIndex + 1);
 }
 
 bool QuizScreenState::isLastQuestion() const
@@ -234,7 +234,7 @@ QuizScreenState::ActionKind QuizScreenState::action() const
 
 QString QuizScreenState::resultScoreText() const
 {
-    return QStringLiteral("Score: %1/%2").arg(_score).arg(_questions.size());
+    return tr("Score: %1/%2").arg(_score).arg(_questions.size());
 }
 
 QString QuizScreenState::resultPercentTextFor(int score, int count)
@@ -303,9 +303,9 @@ void QuizScreenState::_checkAnswer(const QString &option)
     _notifyChangesSince(before);
     Q_EMIT answerChosen();
     if (right)
-        Q_EMIT answerNotice(QStringLiteral("Correct! Well done!"), theme().right);
+        Q_EMIT answerNotice(tr("Correct! Well done!"), theme().right);
     else
-        Q_EMIT answerNotice(QStringLiteral("Wrong answer! Try again."), theme().wrong);
+        Q_EMIT answerNotice(tr("Wrong answer! Try again."), theme().wrong);
 }
 
 void QuizScreenState::_showHint()

@@ -48,12 +48,12 @@ void ReviewFiguresModel::_takeRows(const ReviewService *review)
 
 QString ReviewFiguresModel::figuresText(const ReviewPlan::SubjectFigures &figures)
 {
-    return u"%1 known · %2 due · %3 new"_s.arg(figures.known).arg(figures.due).arg(figures.neverAnswered);
+    return tr("%1 known · %2 due · %3 new").arg(figures.known).arg(figures.due).arg(figures.neverAnswered);
 }
 
 QString ReviewFiguresModel::accessibleText(const QString &subject, const ReviewPlan::SubjectFigures &figures)
 {
-    return u"%1: %2 known, %3 due, %4 never answered"_s.arg(subject)
+    return tr("%1: %2 known, %3 due, %4 never answered").arg(subject)
         .arg(figures.known)
         .arg(figures.due)
         .arg(figures.neverAnswered);
@@ -97,7 +97,7 @@ void MostMissedModel::_takeRows(const ReviewService *review)
 
 QString MostMissedModel::missesText(int misses)
 {
-    return misses == 1 ? u"Missed once"_s : u"Missed %1 times"_s.arg(misses);
+    return tr("Missed %n time(s)", nullptr, misses);
 }
 
 QVariant MostMissedModel::data(const QModelIndex &index, int role) const
@@ -115,7 +115,7 @@ QVariant MostMissedModel::data(const QModelIndex &index, int role) const
     case MissesTextRole:
         return missesText(row.misses);
     case AccessibleTextRole:
-        return u"%1, %2: %3"_s.arg(missesText(row.misses), row.question.subject, row.question.question.question);
+        return tr("%1, %2: %3").arg(missesText(row.misses), row.question.subject, row.question.question.question);
     }
     return {};
 }

@@ -73,7 +73,7 @@ bool SettingsScreenState::reduceMotionFixed() const
 
 QString SettingsScreenState::reduceMotionNote() const
 {
-    return reduceMotionFixed() ? QStringLiteral("On because your desktop asks for reduced motion") : QString();
+    return reduceMotionFixed() ? tr("On because your desktop asks for reduced motion") : QString();
 }
 
 void SettingsScreenState::chooseDark(bool dark)

@@ -20,6 +20,9 @@ struct Shortcut
     friend bool operator==(const Shortcut &, const Shortcut &) = default;
 };
 
+// In English, as the README and the manual page have them; the catalogues
+// translate each text under this context.
 const QList<Shortcut> &all();
+inline constexpr char context[] = "KeyboardShortcuts";
 
 } // namespace KeyboardShortcuts

@@ -18,6 +18,8 @@ ToolButton {
     property string keyHint
     property color iconColor: Material.foreground
     property int iconSize: 24
+    // An arrow along the reading direction (back), which a right-to-left language turns round.
+    property bool directional: false
 
     // The screen keeps the focus, so its keys work whatever was clicked last.
     focusPolicy: Qt.NoFocus
@@ -30,6 +32,10 @@ ToolButton {
         color: control.iconColor
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
+        transform: Scale {
+            origin.x: control.contentItem.width / 2
+            xScale: control.directional && Qt.application.layoutDirection === Qt.RightToLeft ? -1 : 1
+        }
         Accessible.ignored: true
     }
 
@@ -59,7 +65,7 @@ ToolButton {
 
     Accessible.role: Accessible.Button
     Accessible.name: label
-    Accessible.description: keyHint.length > 0 ? "Key: " + keyHint : ""
+    Accessible.description: keyHint.length > 0 ? qsTr("Key: %1").arg(keyHint) : ""
     Accessible.ignored: !visible
     Accessible.onPressAction: control.clicked()
 }

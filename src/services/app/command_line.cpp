@@ -49,9 +49,14 @@ Result parse(const QStringList &arguments)
                                                         "storing nothing: print what would not be taken, by line, "
                                                         "and how many questions are ready; exit with 0 only when "
                                                         "every question would be taken."));
+    const QCommandLineOption languageOption(QStringLiteral("language"),
+                                            QStringLiteral("Show the window in this language (such as de or "
+                                                           "pt-BR) instead of the system's."),
+                                            QStringLiteral("CODE"));
     parser.addOption(help);
     parser.addOption(versionOption);
     parser.addOption(checkOption);
+    parser.addOption(languageOption);
     parser.addPositionalArgument(QStringLiteral("FILE"),
                                  QStringLiteral("Question files (GIFT, Aiken, CSV or TSV) to import, or with "
                                                 "--check to check."),
@@ -59,25 +64,25 @@ Result parse(const QStringList &arguments)
 
     const QString tryHelp = QStringLiteral("Try '%1 --help' for more information.\n").arg(programName);
     if (!parser.parse(arguments))
-        return {Result::Error, QStringLiteral("%1: %2\n%3").arg(programName, parser.errorText(), tryHelp), {}};
+        return {Result::Error, QStringLiteral("%1: %2\n%3").arg(programName, parser.errorText(), tryHelp), {}, {}};
     if (parser.isSet(help)) {
         // Qt's first line names the executable only when an application object
         // exists; the program's own name reads the same either way.
         QString text = parser.helpText();
         text.replace(0, text.indexOf(QLatin1Char('\n')),
                      QStringLiteral("Usage: %1 [options] [FILE...]").arg(programName));
-        return {Result::Print, text, {}};
+        return {Result::Print, text, {}, {}};
     }
     if (parser.isSet(versionOption))
-        return {Result::Print, QStringLiteral("Brevia %1\n").arg(version()), {}};
+        return {Result::Print, QStringLiteral("Brevia %1\n").arg(version()), {}, {}};
     const QStringList files = parser.positionalArguments();
     if (parser.isSet(checkOption)) {
         if (files.isEmpty())
             return {Result::Error, QStringLiteral("%1: --check needs the files to check.\n%2").arg(programName, tryHelp),
-                    {}};
-        return {Result::Check, {}, files};
+                    {}, {}};
+        return {Result::Check, {}, files, {}};
     }
-    return {Result::Run, {}, files};
+    return {Result::Run, {}, files, parser.value(languageOption)};
 }
 
 int report(const Result &result)

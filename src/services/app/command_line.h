@@ -7,8 +7,8 @@
 #include <QString>
 #include <QStringList>
 
-// The program's few options, -h/--help, -v/--version and --check FILE...,
-// and the question files to import (brevia FILE...). Options are answered
+// The program's few options, -h/--help, -v/--version, --check FILE... and
+// --language CODE, and the question files to import (brevia FILE...). Options are answered
 // before any window opens and before the store is touched.
 namespace CommandLine {
 
@@ -23,6 +23,7 @@ struct Result
     Kind kind = Run;
     QString text;
     QStringList files;  // as given, for Run and Check
+    QString language;   // --language's code as given ("ar-XB"), for Run; empty: the system's
 };
 
 // arguments include the program's name first, as argv does.

@@ -43,7 +43,7 @@ private:
         const QRegularExpressionMatch answer = answerLine().match(line);
         if (answer.hasMatch()) {
             if (!_inQuestion)
-                _set.addProblem(number, QStringLiteral("an ANSWER: line without a question before it"));
+                _set.addProblem(number, ImportProblem::tr("an ANSWER: line without a question before it"));
             else if (!_broken)
                 _answer(answer.capturedView(1).trimmed(), number);
             _inQuestion = _broken = false;
@@ -55,8 +55,8 @@ private:
         if (_inQuestion && option.hasMatch()) {
             const QChar expected(char16_t(u'A' + _draft.options.size()));
             if (option.capturedView(1) != expected) {
-                _set.addProblem(number, QStringLiteral("option %1 where %2 was due; options are lettered "
-                                                             "A, B, C… in order")
+                _set.addProblem(number, ImportProblem::tr("option %1 where %2 was due; options are lettered "
+                                                          "A, B, C… in order")
                                                   .arg(option.captured(1), QString(expected)));
                 _broken = true;
                 return;
@@ -80,15 +80,15 @@ private:
     void _answer(QStringView letter, int number)
     {
         if (letter.size() != 1 || letter[0] < QLatin1Char('A') || letter[0] > QLatin1Char('Z')) {
-            _set.addProblem(number, QStringLiteral("ANSWER: must name one option by its letter (A, B, C…)"));
+            _set.addProblem(number, ImportProblem::tr("ANSWER: must name one option by its letter (A, B, C…)"));
             return;
         }
         const int index = letter[0].unicode() - u'A';
         if (index >= _draft.options.size()) {
             _set.addProblem(
                 number, _draft.options.isEmpty()
-                             ? QStringLiteral("ANSWER: %1, but the question has no options (A. …)").arg(letter)
-                             : QStringLiteral("ANSWER: %1, but the options end at %2")
+                             ? ImportProblem::tr("ANSWER: %1, but the question has no options (A. …)").arg(letter)
+                             : ImportProblem::tr("ANSWER: %1, but the options end at %2")
                                    .arg(letter.toString(), QString(QChar(char16_t(u'A' + _draft.options.size() - 1)))));
             return;
         }
@@ -98,7 +98,7 @@ private:
 
     void _unanswered()
     {
-        _set.addProblem(_draft.line, QStringLiteral("no ANSWER: line after the options"));
+        _set.addProblem(_draft.line, ImportProblem::tr("no ANSWER: line after the options"));
         _inQuestion = false;
     }
 

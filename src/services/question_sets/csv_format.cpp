@@ -53,8 +53,8 @@ public:
             const size_t length = size_t(end - start);
             if (csv_parse(&_parser, data + start, length, &RowReader::_onField, &RowReader::_onRowEnd, this)
                 != length) {
-                _set.addProblem(_line, QStringLiteral("a stray quote: a field with a quote in it must be "
-                                                        "quoted as a whole, with each quote inside doubled (\"\")"));
+                _set.addProblem(_line, ImportProblem::tr("a stray quote: a field with a quote in it must be "
+                                                         "quoted as a whole, with each quote inside doubled (\"\")"));
                 csv_free(&_parser);
                 _start();
                 _fields.clear();
@@ -63,7 +63,7 @@ public:
             start = end;
         }
         if (csv_fini(&_parser, &RowReader::_onField, &RowReader::_onRowEnd, this) != 0)
-            _set.addProblem(_rowStart, QStringLiteral("a quoted field that starts here is not closed"));
+            _set.addProblem(_rowStart, ImportProblem::tr("a quoted field that starts here is not closed"));
         return std::move(_rows);
     }
 
@@ -139,8 +139,10 @@ QString headerName(QString name)
     return name;
 }
 
-const QString columnList =
-    QStringLiteral("the columns are question, option 1 … option 6, answer, explanation and set");
+QString columnList()
+{
+    return ImportProblem::tr("the columns are question, option 1 … option 6, answer, explanation and set");
+}
 
 class Reader
 {
@@ -149,7 +151,7 @@ public:
     {
         const QList<Row> rows = RowReader(separatorOf(firstLine(text)), _set).read(text.toUtf8());
         if (rows.isEmpty()) {
-            _set.addProblem(0, QStringLiteral("no header row; ") + columnList);
+            _set.addProblem(0, ImportProblem::tr("no header row; %1").arg(columnList()));
             return std::move(_set);
         }
         if (!_readHeader(rows.constFirst()))
@@ -181,10 +183,10 @@ private:
             if (column == Ignored) {
                 if (!name.isEmpty())
                     _set.addProblem(
-                        header.line, QStringLiteral("the column \"%1\" is not read; ").arg(header.fields.at(i).trimmed())
-                                          + columnList);
+                        header.line, ImportProblem::tr("the column \"%1\" is not read; %2")
+                                         .arg(header.fields.at(i).trimmed(), columnList()));
             } else if (std::exchange(_seen[size_t(column)], true)) {
-                _set.addProblem(header.line, QStringLiteral("the column \"%1\" is there twice")
+                _set.addProblem(header.line, ImportProblem::tr("the column \"%1\" is there twice")
                                                        .arg(header.fields.at(i).trimmed()));
                 usable = false;
             }
@@ -192,8 +194,8 @@ private:
         }
         const qsizetype options = std::count(_seen.cbegin() + FirstOption, _seen.cend(), true);
         if (!_seen[Question] || !_seen[Answer] || options < 2) {
-            _set.addProblem(header.line, QStringLiteral("the header row needs the columns question, "
-                                                              "answer and two options at least (option 1, option 2)"));
+            _set.addProblem(header.line, ImportProblem::tr("the header row needs the columns question, "
+                                                           "answer and two options at least (option 1, option 2)"));
             usable = false;
         }
         return usable;
@@ -208,7 +210,7 @@ private:
             blank = blank && cell.isEmpty();
             if (i >= _columns.size()) {
                 if (!cell.isEmpty()) {
-                    _set.addProblem(row.line, QStringLiteral("%1 fields, but the header row names %2 columns")
+                    _set.addProblem(row.line, ImportProblem::tr("%1 fields, but the header row names %2 columns")
                                                         .arg(row.fields.size())
                                                         .arg(_columns.size()));
                     return;
@@ -225,8 +227,8 @@ private:
             if (_set.title.isEmpty()) {
                 _set.title = set;
             } else if (set != _set.title) {
-                _set.addProblem(row.line, QStringLiteral("belongs to the set \"%1\", but the file's set is "
-                                                               "\"%2\"; one file holds one set")
+                _set.addProblem(row.line, ImportProblem::tr("belongs to the set \"%1\", but the file's set is "
+                                                            "\"%2\"; one file holds one set")
                                                     .arg(set, _set.title));
                 return;
             }
@@ -253,7 +255,7 @@ private:
             const int column = answer[0].toUpper().unicode() - u'A';
             if (column >= 0 && column < optionColumns && _seen[size_t(FirstOption + column)]) {
                 if (indexOfColumn[size_t(column)] < 0) {
-                    _set.addProblem(row.line, QStringLiteral("the answer is %1, but option %2 is empty")
+                    _set.addProblem(row.line, ImportProblem::tr("the answer is %1, but option %2 is empty")
                                                         .arg(answer.toUpper())
                                                         .arg(column + 1));
                     return;
@@ -262,7 +264,7 @@ private:
             }
         }
         if (draft.right.isEmpty() && !answer.isEmpty()) {
-            _set.addProblem(row.line, QStringLiteral("the answer \"%1\" is none of the options").arg(answer));
+            _set.addProblem(row.line, ImportProblem::tr("the answer \"%1\" is none of the options").arg(answer));
             return;
         }
         _set.addDraft(std::move(draft));

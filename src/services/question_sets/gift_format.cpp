@@ -10,7 +10,11 @@
 
 namespace {
 
-const QString onlyMultipleChoice = QStringLiteral("; only multiple-choice and true/false questions are taken");
+// "an essay question; only multiple-choice and true/false questions are taken"
+QString onlyMultipleChoice(const QString &kind)
+{
+    return ImportProblem::tr("%1; only multiple-choice and true/false questions are taken").arg(kind);
+}
 
 bool isSpace(QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); }
 
@@ -270,7 +274,7 @@ private:
         if (text.sliced(start).startsWith(QLatin1String("::"))) {
             const qsizetype end = findUnescaped(text, start + 2, u"::");
             if (end < 0)
-                return _problem(line, QStringLiteral("the question's name (::…) is not closed with ::"));
+                return _problem(line, ImportProblem::tr("the question's name (::…) is not closed with ::"));
             start = end + 2;
         }
 
@@ -278,27 +282,27 @@ private:
         const qsizetype strayClose = findUnescaped(text, start, QLatin1Char('}'));
         if (strayClose >= 0 && (open < 0 || strayClose < open))
             return _problem(block.lineAt(strayClose),
-                            QStringLiteral("a } without a { before it (a blank line inside the answers ends the "
-                                           "question; write \\} for a brace in a text)"));
+                            ImportProblem::tr("a } without a { before it (a blank line inside the answers ends the "
+                                              "question; write \\} for a brace in a text)"));
         if (open < 0)
-            return _problem(line, QStringLiteral("no answers in { }: a description") + onlyMultipleChoice);
+            return _problem(line, onlyMultipleChoice(ImportProblem::tr("no answers in { }: a description")));
         const qsizetype close = findUnescaped(text, open + 1, QLatin1Char('}'));
         const qsizetype nested = findUnescaped(text, open + 1, QLatin1Char('{'));
         if (nested >= 0 && (close < 0 || nested < close))
             return _problem(block.lineAt(nested),
-                            QStringLiteral("a { inside the answers (write \\{ for a brace in a text)"));
+                            ImportProblem::tr("a { inside the answers (write \\{ for a brace in a text)"));
         if (close < 0)
             return _problem(block.lineAt(open),
-                            QStringLiteral("the { is not closed with } before the next blank line"));
+                            ImportProblem::tr("the { is not closed with } before the next blank line"));
         const QStringView after = text.sliced(close + 1);
         const qsizetype second = findUnescaped(after, 0, QLatin1Char('{'));
         const qsizetype secondClose = findUnescaped(after, 0, QLatin1Char('}'));
         if (second >= 0)
             return _problem(block.lineAt(close + 1 + second),
-                            QStringLiteral("a second answer block { }: an embedded-answers question")
-                                + onlyMultipleChoice);
+                            onlyMultipleChoice(ImportProblem::tr("a second answer block { }: an embedded-answers "
+                                                                 "question")));
         if (secondClose >= 0)
-            return _problem(block.lineAt(close + 1 + secondClose), QStringLiteral("a } without a { before it"));
+            return _problem(block.lineAt(close + 1 + secondClose), ImportProblem::tr("a } without a { before it"));
 
         QuestionDraft draft;
         draft.line = line;
@@ -330,13 +334,13 @@ private:
         }
         const QStringView answers = body.trimmed();
         const auto notTaken = [&](const QString &kind) {
-            _problem(draft.line, kind + onlyMultipleChoice);
+            _problem(draft.line, onlyMultipleChoice(kind));
             return false;
         };
         if (answers.isEmpty())
-            return notTaken(QStringLiteral("an essay question"));
+            return notTaken(ImportProblem::tr("an essay question"));
         if (answers.startsWith(QLatin1Char('#')))
-            return notTaken(QStringLiteral("a numeric question"));
+            return notTaken(ImportProblem::tr("a numeric question"));
 
         const qsizetype feedback = findUnescaped(answers, 0, QLatin1Char('#'));
         const QStringView truth = (feedback < 0 ? answers : answers.first(feedback)).trimmed();
@@ -350,7 +354,7 @@ private:
         }
 
         if (answers[0] != QLatin1Char('=') && answers[0] != QLatin1Char('~')) {
-            _problem(line, QStringLiteral("answers must each start with = (right) or ~ (wrong)"));
+            _problem(line, ImportProblem::tr("answers must each start with = (right) or ~ (wrong)"));
             return false;
         }
         QList<Answer> parsed;
@@ -375,10 +379,11 @@ private:
             const bool pairs = std::any_of(parsed.cbegin(), parsed.cend(), [](const Answer &a) {
                 return findUnescaped(a.text, 0, u"->") >= 0;
             });
-            return notTaken(pairs ? QStringLiteral("a matching question") : QStringLiteral("a short-answer question"));
+            return notTaken(pairs ? ImportProblem::tr("a matching question")
+                                   : ImportProblem::tr("a short-answer question"));
         }
         if (std::any_of(parsed.cbegin(), parsed.cend(), [](const Answer &a) { return a.weighted; }))
-            return notTaken(QStringLiteral("partial-credit weights (such as ~%50%): a multiple-answer question"));
+            return notTaken(ImportProblem::tr("partial-credit weights (such as ~%50%): a multiple-answer question"));
 
         for (const Answer &answer : std::as_const(parsed)) {
             if (answer.right) {

@@ -28,12 +28,10 @@ QString normalisedText(QString text)
     return text.trimmed();
 }
 
-QString tooLong(const char *what, qsizetype length, qsizetype limit)
+// reason: "the option is %1 characters long; at most %2 are taken"
+QString tooLong(const QString &reason, qsizetype length, qsizetype limit)
 {
-    return QStringLiteral("the %1 is %2 characters long; at most %3 are taken")
-        .arg(QLatin1String(what))
-        .arg(length)
-        .arg(limit);
+    return reason.arg(length).arg(limit);
 }
 
 // Why the draft cannot be played, or an empty text when it can.
@@ -41,35 +39,38 @@ QString fault(const QuestionDraft &draft)
 {
     using namespace QuestionValidation;
     if (draft.text.isEmpty())
-        return QStringLiteral("no question text");
+        return ImportProblem::tr("no question text");
     if (draft.text.size() > maxQuestionLength)
-        return tooLong("question", draft.text.size(), maxQuestionLength);
+        return tooLong(ImportProblem::tr("the question is %1 characters long; at most %2 are taken"),
+                       draft.text.size(), maxQuestionLength);
     if (draft.options.size() < minOptions)
-        return QStringLiteral("%1 option; a question needs %2 to %3")
-            .arg(draft.options.isEmpty() ? QStringLiteral("no") : QStringLiteral("only one"))
+        return (draft.options.isEmpty() ? ImportProblem::tr("no option; a question needs %1 to %2")
+                                        : ImportProblem::tr("only one option; a question needs %1 to %2"))
             .arg(minOptions)
             .arg(maxOptions);
     if (draft.options.size() > maxOptions)
-        return QStringLiteral("%1 options; at most %2 are taken").arg(draft.options.size()).arg(maxOptions);
+        return ImportProblem::tr("%1 options; at most %2 are taken").arg(draft.options.size()).arg(maxOptions);
     for (qsizetype i = 0; i < draft.options.size(); ++i) {
         const QString &option = draft.options.at(i);
         if (option.isEmpty())
-            return QStringLiteral("option %1 is empty").arg(i + 1);
+            return ImportProblem::tr("option %1 is empty").arg(i + 1);
         if (option.size() > maxOptionLength)
-            return tooLong("option", option.size(), maxOptionLength);
+            return tooLong(ImportProblem::tr("the option is %1 characters long; at most %2 are taken"),
+                           option.size(), maxOptionLength);
         if (draft.options.indexOf(option) < i)
-            return QStringLiteral("the option %1 is there twice").arg(quoted(option));
+            return ImportProblem::tr("the option %1 is there twice").arg(quoted(option));
     }
     for (const int right : draft.right) {
         if (right < 0 || right >= draft.options.size())
-            return QStringLiteral("the right answer is none of the options");
+            return ImportProblem::tr("the right answer is none of the options");
     }
     if (draft.right.isEmpty())
-        return QStringLiteral("no right answer");
+        return ImportProblem::tr("no right answer");
     if (draft.right.size() > 1)
-        return QStringLiteral("%1 right answers; exactly one is needed").arg(draft.right.size());
+        return ImportProblem::tr("%1 right answers; exactly one is needed").arg(draft.right.size());
     if (draft.explanation.size() > maxExplanationLength)
-        return tooLong("explanation", draft.explanation.size(), maxExplanationLength);
+        return tooLong(ImportProblem::tr("the explanation is %1 characters long; at most %2 are taken"),
+                       draft.explanation.size(), maxExplanationLength);
     return {};
 }
 
@@ -107,7 +108,7 @@ QuestionSet QuestionValidation::validate(DraftSet drafts, const QString &fallbac
 
     if (drafts.droppedDrafts > 0)
         drafts.addProblem(drafts.firstDroppedLine,
-                          QStringLiteral("a file holds at most %1 questions; this one and %2 more are not read")
+                          ImportProblem::tr("a file holds at most %1 questions; this one and %2 more are not read")
                               .arg(DraftSet::maxDrafts)
                               .arg(drafts.droppedDrafts - 1));
     QHash<QString, int> lineOfText;
@@ -122,7 +123,7 @@ QuestionSet QuestionValidation::validate(DraftSet drafts, const QString &fallbac
         if (reason.isEmpty()) {
             const auto earlier = lineOfText.constFind(draft.text);
             if (earlier != lineOfText.cend())
-                reason = QStringLiteral("the same question as line %1").arg(*earlier);
+                reason = ImportProblem::tr("the same question as line %1").arg(*earlier);
         }
         if (!reason.isEmpty()) {
             drafts.addProblem(draft.line, reason);
@@ -136,6 +137,6 @@ QuestionSet QuestionValidation::validate(DraftSet drafts, const QString &fallbac
     std::stable_sort(problems.begin(), problems.end(),
                      [](const ImportProblem &a, const ImportProblem &b) { return a.line < b.line; });
     if (drafts.unlistedProblems > 0)
-        problems.append({0, QStringLiteral("and %1 more lines not taken, not listed").arg(drafts.unlistedProblems)});
+        problems.append({0, ImportProblem::tr("and %1 more lines not taken, not listed").arg(drafts.unlistedProblems)});
     return set;
 }

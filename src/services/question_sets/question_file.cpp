@@ -67,13 +67,13 @@ QuestionFile::Result readAs(const QByteArray &bytes, const QString &fileName,
     if (!text)
         return refused(fileName, problem);
     if (TextLines::isBlank(*text))
-        return refused(fileName, {0, QStringLiteral("the file is empty")});
+        return refused(fileName, {0, ImportProblem::tr("the file is empty")});
     if (!format)
         format = formatOfText(*text);
     if (!format)
-        return refused(fileName, {0, QStringLiteral("no questions found: this is neither GIFT (Question {=right "
-                                                    "~wrong}), Aiken (A. option … ANSWER: A) nor CSV with a "
-                                                    "header row (question,option 1,option 2,answer)")});
+        return refused(fileName, {0, ImportProblem::tr("no questions found: this is neither GIFT (Question {=right "
+                                                       "~wrong}), Aiken (A. option … ANSWER: A) nor CSV with a "
+                                                       "header row (question,option 1,option 2,answer)")});
 
     DraftSet drafts;
     switch (*format) {
@@ -91,7 +91,7 @@ QuestionFile::Result readAs(const QByteArray &bytes, const QString &fileName,
     result.format = format;
     result.set = QuestionValidation::validate(std::move(drafts), baseName(fileName), result.problems);
     if (result.set.questions.isEmpty() && result.problems.isEmpty())
-        result.problems.append({0, QStringLiteral("no questions found")});
+        result.problems.append({0, ImportProblem::tr("no questions found")});
     return result;
 }
 
@@ -99,7 +99,7 @@ QuestionFile::Result readAs(const QByteArray &bytes, const QString &fileName,
 
 ImportProblem QuestionFile::tooLarge(qint64 bytes)
 {
-    return {0, QStringLiteral("the file is %1 MiB; at most %2 MiB are read")
+    return {0, ImportProblem::tr("the file is %1 MiB; at most %2 MiB are read")
                    .arg(double(bytes) / (1024 * 1024), 0, 'f', 1)
                    .arg(maxBytes / (1024 * 1024))};
 }
@@ -117,7 +117,9 @@ QuestionFile::Result QuestionFile::readFile(const QString &path)
         result.unread = true;
         return result;
     };
-    const auto cannotRead = [&] { return unread({0, QStringLiteral("cannot be read: %1").arg(file.errorString())}); };
+    const auto cannotRead = [&] {
+        return unread({0, ImportProblem::tr("cannot be read: %1").arg(file.errorString())});
+    };
     if (!file.open(QIODevice::ReadOnly))
         return cannotRead();
     if (file.size() > maxBytes)

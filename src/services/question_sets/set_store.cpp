@@ -128,7 +128,7 @@ QString QuestionSetStore::titleProblem(const QString &title, const QString &exce
 {
     const QString normal = QuestionValidation::normalisedTitle(title);
     if (normal.isEmpty())
-        return QStringLiteral("a set needs a title");
+        return tr("a set needs a title");
     const QString key = folded(normal);
     for (const QString &reserved : _reservedTitles) {
         if (folded(reserved) == key)
@@ -136,20 +136,20 @@ QString QuestionSetStore::titleProblem(const QString &title, const QString &exce
     }
     const Entry *other = find(normal);
     if (other && other->id != exceptId)
-        return QStringLiteral("a set titled \"%1\" exists already; choose another title").arg(other->set.title);
+        return tr("a set titled \"%1\" exists already; choose another title").arg(other->set.title);
     return {};
 }
 
 QString QuestionSetStore::add(const QuestionSet &set, QString *id)
 {
     if (_folder.isEmpty())
-        return QStringLiteral("there is no folder to keep question sets in");
+        return tr("there is no folder to keep question sets in");
     if (set.questions.isEmpty())
-        return QStringLiteral("the set has no questions");
+        return tr("the set has no questions");
     if (const QString problem = titleProblem(set.title); !problem.isEmpty())
         return problem;
     if (_sets.size() >= maxSets)
-        return QStringLiteral("Brevia keeps at most %1 question sets").arg(maxSets);
+        return tr("Brevia keeps at most %1 question sets").arg(maxSets);
     QString newId;
     do {
         newId = QStringLiteral("set-%1").arg(QRandomGenerator::system()->generate64(), 16, 16, QLatin1Char('0'));
@@ -170,7 +170,7 @@ QString QuestionSetStore::rename(const QString &id, const QString &title)
 {
     const qsizetype index = _indexOf(id);
     if (index < 0)
-        return QStringLiteral("no such set");
+        return tr("no such set");
     if (const QString problem = titleProblem(title, id); !problem.isEmpty())
         return problem;
     const QString normal = QuestionValidation::normalisedTitle(title);
@@ -180,7 +180,7 @@ QString QuestionSetStore::rename(const QString &id, const QString &title)
     // title, known or not, stays.
     QJsonObject object = _storedObject(id);
     if (object.isEmpty())
-        return QStringLiteral("its file %1 cannot be read").arg(_pathOf(id));
+        return tr("its file %1 cannot be read").arg(_pathOf(id));
     object.insert(titleKey, normal);
     const QString error = AtomicFile::replace(_pathOf(id), [&object](QIODevice &device) {
         const QByteArray bytes = QJsonDocument(object).toJson(QJsonDocument::Compact);
@@ -198,9 +198,9 @@ QString QuestionSetStore::replace(const QString &id, const QuestionSet &set)
 {
     const qsizetype index = _indexOf(id);
     if (index < 0)
-        return QStringLiteral("no such set");
+        return tr("no such set");
     if (set.questions.isEmpty())
-        return QStringLiteral("the set has no questions");
+        return tr("the set has no questions");
     if (const QString problem = titleProblem(set.title, id); !problem.isEmpty())
         return problem;
     QuestionSet stored = set;
@@ -217,7 +217,7 @@ QString QuestionSetStore::remove(const QString &id)
 {
     const qsizetype index = _indexOf(id);
     if (index < 0)
-        return QStringLiteral("no such set");
+        return tr("no such set");
     QFile file(_pathOf(id));
     if (file.exists() && !file.remove())
         return file.errorString();

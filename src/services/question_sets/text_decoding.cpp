@@ -8,9 +8,16 @@
 
 namespace {
 
-const QString saveAsUtf8 = QStringLiteral("save the file as UTF-8 and import it again");
-const QString nulInText = QStringLiteral("a NUL character, so this is no text file: binary data, or UTF-16 "
-                                         "without a byte order mark (save it as UTF-8)");
+QString saveAsUtf8()
+{
+    return ImportProblem::tr("save the file as UTF-8 and import it again");
+}
+
+QString nulInText()
+{
+    return ImportProblem::tr("a NUL character, so this is no text file: binary data, or UTF-16 without a byte order "
+                             "mark (save it as UTF-8)");
+}
 
 // The line (from 1) that holds position `end` of the text, counting line ends
 // as TextLines does.
@@ -57,7 +64,7 @@ std::optional<QString> decodeUtf16(const QByteArray &bytes, bool littleEndian, I
         }
     }
     if (broken >= 0) {
-        problem = {lineAt(text, broken), QStringLiteral("a broken UTF-16 character; ") + saveAsUtf8};
+        problem = {lineAt(text, broken), ImportProblem::tr("a broken UTF-16 character; %1").arg(saveAsUtf8())};
         return std::nullopt;
     }
     return text;
@@ -125,16 +132,15 @@ std::optional<QString> TextDecoding::decode(const QByteArray &bytes, ImportProbl
         // No text in any encoding but UTF-16 and UTF-32 holds a NUL byte.
         const qsizetype nul = bytes.indexOf('\0');
         if (nul >= 0) {
-            problem = {lineAt(bytes, nul), nulInText};
+            problem = {lineAt(bytes, nul), nulInText()};
             return std::nullopt;
         }
         const qsizetype start = bytes.startsWith("\xEF\xBB\xBF") ? 3 : 0;
         const qsizetype invalid = firstInvalidUtf8(bytes, start);
         if (invalid >= 0) {
             problem = {lineAt(bytes, invalid),
-                       QStringLiteral("byte 0x%1 is not UTF-8 (the file is in another encoding); ")
-                               .arg(hex(uchar(bytes.at(invalid)), 2))
-                           + saveAsUtf8};
+                       ImportProblem::tr("byte 0x%1 is not UTF-8 (the file is in another encoding); %2")
+                           .arg(hex(uchar(bytes.at(invalid)), 2), saveAsUtf8())};
             return std::nullopt;
         }
         text = fromUtf8(bytes.constData() + start, bytes.size() - start);
@@ -147,9 +153,9 @@ std::optional<QString> TextDecoding::decode(const QByteArray &bytes, ImportProbl
             continue;
         const int line = lineAt(decoded, i);
         if (c == 0)
-            problem = {line, nulInText};
+            problem = {line, nulInText()};
         else
-            problem = {line, QStringLiteral("control character U+%1, so this is no text file").arg(hex(c, 4))};
+            problem = {line, ImportProblem::tr("control character U+%1, so this is no text file").arg(hex(c, 4))};
         return std::nullopt;
     }
     return text;

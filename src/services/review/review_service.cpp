@@ -64,9 +64,7 @@ QString ReviewService::dueTextFor(int count)
 {
     if (count <= 0)
         return {};
-    if (count == 1)
-        return u"1 question due for review"_s;
-    return u"%1 questions due for review"_s.arg(count);
+    return tr("%n question(s) due for review", nullptr, count);
 }
 
 QFuture<void> ReviewService::load()

@@ -18,6 +18,8 @@ private slots:
     void helpListsTheOptionsUnderTheProgramsName();
     void qtOptionsAreSetAside_data();
     void qtOptionsAreSetAside();
+    void languageIsTakenAsGiven_data();
+    void languageIsTakenAsGiven();
 };
 
 void TestCommandLine::answers_data()
@@ -80,6 +82,7 @@ void TestCommandLine::helpListsTheOptionsUnderTheProgramsName()
     QVERIFY2(help.contains(QRegularExpression("\\n  -h, --help +\\S")), qPrintable(help));
     QVERIFY2(help.contains(QRegularExpression("\\n  -v, --version +\\S")), qPrintable(help));
     QVERIFY2(help.contains(QRegularExpression("\\n  --check +\\S")), qPrintable(help));
+    QVERIFY2(help.contains(QRegularExpression("\\n  --language <CODE> +\\S")), qPrintable(help));
     QVERIFY2(help.contains(QRegularExpression("\\n  FILE +Question files")), qPrintable(help));
     QVERIFY2(!help.contains("executable_name") && !help.contains("./build"), qPrintable(help));
     QVERIFY(help.endsWith('\n'));
@@ -113,6 +116,32 @@ void TestCommandLine::qtOptionsAreSetAside()
     QFETCH(QStringList, arguments);
     QFETCH(QStringList, kept);
     QCOMPARE(CommandLine::withoutQtOptions(arguments), kept);
+}
+
+void TestCommandLine::languageIsTakenAsGiven_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("language");
+
+    QTest::newRow("none: the system's") << QStringList{"brevia"} << int(Result::Run) << QString();
+    QTest::newRow("a code") << QStringList{"brevia", "--language", "ar-XB"} << int(Result::Run) << "ar-XB";
+    QTest::newRow("with =, beside files") << QStringList{"brevia", "a.gift", "--language=de_DE"} << int(Result::Run)
+                                          << "de_DE";
+    QTest::newRow("the last of two") << QStringList{"brevia", "--language", "de", "--language", "en-XA"}
+                                     << int(Result::Run) << "en-XA";
+    QTest::newRow("without its code") << QStringList{"brevia", "--language"} << int(Result::Error) << QString();
+}
+
+void TestCommandLine::languageIsTakenAsGiven()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, kind);
+    QFETCH(QString, language);
+
+    const Result result = CommandLine::parse(arguments);
+    QCOMPARE(int(result.kind), kind);
+    QCOMPARE(result.language, language);
 }
 
 QTEST_APPLESS_MAIN(TestCommandLine)
