@@ -4,7 +4,9 @@
 #
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-"""Start-up and animation figures of the application against the floor.
+"""Start-up and animation figures of the application against two floors: a
+Qt Quick Controls (Material) window with one label ("floor") and a plain Qt
+Quick window with a bar and two texts, no Controls style ("bare").
 
 Each run starts the program afresh with bench_frame_probe preloaded, which notes
 every frame's time and the process's CPU time from inside without changing the
@@ -99,12 +101,14 @@ def main():
     programs = {
         "app": os.path.join(build, "src", "brevia"),
         "floor": os.path.join(build, "bench", "startup_floor", "bench_startup_floor"),
+        "bare": os.path.join(build, "bench", "startup_floor_bare", "bench_startup_floor_bare"),
     }
     for extra in sys.argv[4:]:
         name, _, program = extra.partition("=")
         programs[name] = program
     if mode == "animation":
         programs.pop("floor")
+        programs.pop("bare")
     cache_dir = tempfile.mkdtemp(prefix="brevia-bench-cache-")
     quit_ms = 6000 if mode == "startup" else 5000
     results = {name: [] for name in programs}
@@ -127,6 +131,9 @@ def main():
                   f"  ({' '.join(f'{v:.0f}' for v in first)}; {' '.join(f'{v:.0f}' for v in cpu)};"
                   f" {' '.join(f'{v:.1f}' for v in rss)})")
         for name in medians:
+            if name not in ("floor", "bare"):
+                ratios = [a / b for a, b in zip(medians[name], medians["bare"])]
+                print(f"{name + '/bare':8} | {ratios[0]:14.2f} | {ratios[1]:19.2f} | {ratios[2]:15.2f}")
             if name != "floor":
                 ratios = [a / f for a, f in zip(medians[name], medians["floor"])]
                 print(f"{name + '/floor':8} | {ratios[0]:14.2f} | {ratios[1]:19.2f} | {ratios[2]:15.2f}")
