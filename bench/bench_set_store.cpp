@@ -39,11 +39,9 @@ int main(int argc, char *argv[])
     QCoreApplication app(argc, argv);
     if (argc == 4 && QByteArray(argv[1]) == "write") {
         QuestionSetStore store(QString::fromLocal8Bit(argv[2]), {});
-        for (int i = 0; i < QByteArray(argv[3]).toInt(); ++i) {
-            if (const QString error = store.add(BenchSets::make(QStringLiteral("Set %1").arg(i), 50)); !error.isEmpty()) {
-                std::fprintf(stderr, "cannot store: %s\n", qPrintable(error));
-                return 1;
-            }
+        if (const QString error = BenchSets::addMany(store, QByteArray(argv[3]).toInt()); !error.isEmpty()) {
+            std::fprintf(stderr, "cannot store: %s\n", qPrintable(error));
+            return 1;
         }
         return 0;
     }
@@ -55,8 +53,7 @@ int main(int argc, char *argv[])
     for (int run = 0; run < runs; ++run) {
         QTemporaryDir folder;
         QuestionSetStore writer(folder.filePath(QStringLiteral("question-sets")), {});
-        for (int i = 0; i < 100; ++i)
-            writer.add(BenchSets::make(QStringLiteral("Set %1").arg(i), 50));
+        (void)BenchSets::addMany(writer, 100);
         QElapsedTimer timer;
         timer.start();
         if (const QString error = writer.add(large); !error.isEmpty()) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "question_set.h"
+#include "question_sets/set_store.h"
 
 #include <QString>
 
@@ -27,6 +28,17 @@ inline QuestionSet make(const QString &title, int count)
         set.questions.append(question);
     }
     return set;
+}
+
+// Stores `count` sets of 50 questions, "Set 0", "Set 1", …; the first error, or
+// an empty text.
+inline QString addMany(QuestionSetStore &store, int count)
+{
+    for (int i = 0; i < count; ++i) {
+        if (QString error = store.add(make(QStringLiteral("Set %1").arg(i), 50)); !error.isEmpty())
+            return error;
+    }
+    return {};
 }
 
 } // namespace BenchSets

@@ -271,10 +271,11 @@ int theme(Shell &shell, int toggles)
 void storeSets(int count, int largeQuestions)
 {
     QuestionSetStore store(QuestionSetStore::folderBeside(PreferencesStore::defaultFilePath()), {});
-    for (int i = 0; i < count; ++i)
-        (void)store.add(BenchSets::make(QStringLiteral("Set %1").arg(i), 50));
-    if (const QString error = store.add(BenchSets::make(QStringLiteral("Large"), largeQuestions)); !error.isEmpty())
-        qFatal("cannot store the large set: %s", qPrintable(error));
+    QString error = BenchSets::addMany(store, count);
+    if (error.isEmpty())
+        error = store.add(BenchSets::make(QStringLiteral("Large"), largeQuestions));
+    if (!error.isEmpty())
+        qFatal("cannot store the sets: %s", qPrintable(error));
 }
 
 // The first frame swapped after `since` (wall, CPU), waiting for it.

@@ -246,6 +246,8 @@ Page {
         id: section
 
         readonly property alias setGrid: sets
+        // Up to this many sets, every card is built at once, as the subjects' are.
+        readonly property int setsBuiltAtOnce: 16
 
         width: grid.width - grid.leftMargin
         // Room below the last row for the random button, which floats over it.
@@ -318,8 +320,8 @@ Page {
                 required property string icon
                 required property color color
 
-                // A few sets' cards are built at once, as the subjects' are.
-                // Beyond that, a card is built when it comes within a window's
+                // A few sets' cards are built at once (setsBuiltAtOnce). Beyond
+                // that, a card is built when it comes within a window's
                 // height of the window (as a view's cache buffer), and then kept:
                 // with a hundred sets, a start builds, draws and grows only those near.
                 readonly property real topInGrid: section.y + sets.y + y
@@ -331,7 +333,7 @@ Page {
                 property bool built: false
                 onNearViewChanged: if (nearView) nearCheck.restart()
                 Component.onCompleted: {
-                    if (sets.count <= 16)
+                    if (sets.count <= section.setsBuiltAtOnce)
                         built = true
                     else
                         nearCheck.start()
