@@ -14,8 +14,10 @@ program (see frame_probe/frame_probe.cpp). Runs alternate between the programs,
 so that both see the same load on a shared machine. Every run has its own empty
 home, data and runtime folders (no stored theme, no running instance).
 
-  startup:   time from launch to the first frame shown, the process's CPU time
-             until then, and VmRSS 5 s after launch
+  startup:   time from launch to the window mapped (first exposed) and to its
+             first frame shown, the process's CPU time until then, and VmRSS
+             and Pss 2 s and 5 s after launch; the load average before each
+             round
   animation: CPU time per frame while the splash runs (first frame to hand-over)
              and while the grid enters (hand-over to hand-over + 800 ms), with
              the dearest single frame of each and the hand-over's own frame;
@@ -62,7 +64,7 @@ def run_once(name, program, probe, quit_ms, cache_dir):
             "QT_QPA_PLATFORM": "xcb",
             "LD_PRELOAD": probe,
             "BREVIA_PROBE_OUT": out,
-            "BREVIA_PROBE_RSS_MS": os.environ.get("RSS_AT", "5000"),
+            "BREVIA_PROBE_MEMORY_MS": "2000,5000",
             "BREVIA_PROBE_QUIT_MS": str(quit_ms),
         })
         env["BREVIA_PROBE_LAUNCH"] = str(time.monotonic_ns())
@@ -70,17 +72,30 @@ def run_once(name, program, probe, quit_ms, cache_dir):
                               stderr=subprocess.DEVNULL, timeout=60)
         if proc.returncode != 0:
             raise RuntimeError(f"{program} exited with {proc.returncode}")
-        rss_kb, handover_ns, frames = -1, -1, []
+        run = Run()
         with open(out) as text:
             for line in text:
                 fields = line.split()
-                if fields[0] == "rss_kb":
-                    rss_kb = int(fields[1])
+                if fields[0] == "memory":
+                    run.memory_kb[int(fields[1])] = (int(fields[2]), int(fields[3]))
+                elif fields[0] == "mapped_ns":
+                    run.mapped_ns = int(fields[1])
                 elif fields[0] == "handover_ns":
-                    handover_ns = int(fields[1])
+                    run.handover_ns = int(fields[1])
                 elif fields[0] == "frame":
-                    frames.append((int(fields[1]), int(fields[2])))
-        return rss_kb, handover_ns, frames
+                    run.frames.append((int(fields[1]), int(fields[2])))
+        return run
+
+
+class Run:
+    """What the probe saw in one run: memory by moment (ms -> (VmRSS, Pss) kB),
+    the times of mapping and hand-over, and (time, CPU time) per frame."""
+
+    def __init__(self):
+        self.memory_kb = {}
+        self.mapped_ns = -1
+        self.handover_ns = -1
+        self.frames = []
 
 
 def per_frame(frames, start_ns, end_ns):
@@ -114,34 +129,50 @@ def main():
     results = {name: [] for name in programs}
     for name, program in programs.items():  # warm the page cache
         run_once(name, program, probe, quit_ms, cache_dir)
+    loads = []
     for _ in range(runs):
+        loads.append(os.getloadavg()[0])
         for name, program in programs.items():
             results[name].append(run_once(name, program, probe, quit_ms, cache_dir))
 
     if mode == "startup":
-        print(f"{'program':8} | {'first frame ms':>14} | {'CPU to 1st frame ms':>19} | {'VmRSS at 5 s MB':>15}"
-              f"  (median of {runs}; all runs)")
-        medians = {}
-        for name, rows in results.items():
-            first = [r[2][0][0] / 1e6 for r in rows]
-            cpu = [r[2][0][1] / 1e6 for r in rows]
-            rss = [r[0] / 1024 for r in rows]
-            medians[name] = (statistics.median(first), statistics.median(cpu), statistics.median(rss))
-            print(f"{name:8} | {medians[name][0]:14.1f} | {medians[name][1]:19.1f} | {medians[name][2]:15.1f}"
-                  f"  ({' '.join(f'{v:.0f}' for v in first)}; {' '.join(f'{v:.0f}' for v in cpu)};"
-                  f" {' '.join(f'{v:.1f}' for v in rss)})")
-        for name in medians:
-            if name not in ("floor", "bare"):
-                ratios = [a / b for a, b in zip(medians[name], medians["bare"])]
-                print(f"{name + '/bare':8} | {ratios[0]:14.2f} | {ratios[1]:19.2f} | {ratios[2]:15.2f}")
-            if name != "floor":
-                ratios = [a / f for a, f in zip(medians[name], medians["floor"])]
-                print(f"{name + '/floor':8} | {ratios[0]:14.2f} | {ratios[1]:19.2f} | {ratios[2]:15.2f}")
+        report_startup(results, runs, loads)
         return
 
     for name, rows in results.items():
         print(f"== {name}")
         report_animation(rows, runs)
+
+
+STARTUP_COLUMNS = [
+    ("mapped ms", lambda r: r.mapped_ns / 1e6),
+    ("1st frame ms", lambda r: r.frames[0][0] / 1e6),
+    ("CPU to 1st ms", lambda r: r.frames[0][1] / 1e6),
+    ("RSS 2 s MB", lambda r: r.memory_kb[2000][0] / 1024),
+    ("PSS 2 s MB", lambda r: r.memory_kb[2000][1] / 1024),
+    ("RSS 5 s MB", lambda r: r.memory_kb[5000][0] / 1024),
+    ("PSS 5 s MB", lambda r: r.memory_kb[5000][1] / 1024),
+]
+
+
+def report_startup(results, runs, loads):
+    print(f"median of {runs} rounds; load average (1 min) before each round: "
+          + " ".join(f"{load:.2f}" for load in loads))
+    print(f"{'program':12} | " + " | ".join(f"{title:>13}" for title, _ in STARTUP_COLUMNS))
+    medians = {}
+    for name, rows in results.items():
+        medians[name] = [statistics.median(value(r) for r in rows) for _, value in STARTUP_COLUMNS]
+        print(f"{name:12} | " + " | ".join(f"{m:13.1f}" for m in medians[name]))
+    for name in medians:
+        for floor in ("bare", "floor"):
+            if name in ("floor", "bare") or floor not in medians:
+                continue
+            ratios = [a / b for a, b in zip(medians[name], medians[floor])]
+            print(f"{name + '/' + floor:12} | " + " | ".join(f"{ratio:13.2f}" for ratio in ratios))
+    print("all runs:")
+    for name, rows in results.items():
+        for title, value in STARTUP_COLUMNS[:3]:
+            print(f"  {name} {title}: " + " ".join(f"{value(r):.0f}" for r in rows))
 
 
 def dearest_frame(frames, start_ns, end_ns):
@@ -157,28 +188,28 @@ def report_animation(rows, runs):
     print(f"{'window':34} | {'CPU ms/frame':>12} | {'frames':>6} | {'fps':>5} | {'dearest ms':>10}"
           f"  (median of {runs}; per-frame medians; dearest frames)")
     windows = [
-        ("splash: 1st frame to hand-over", lambda r: (r[2][0][0] + 1, r[1])),
-        ("grid: hand-over + 800 ms", lambda r: (r[1], r[1] + 800_000_000)),
-        ("grid, from the 2nd frame after", lambda r: (next(f[0] for f in r[2] if f[0] >= r[1]) + 1,
-                                                      r[1] + 800_000_000)),
+        ("splash: 1st frame to hand-over", lambda r: (r.frames[0][0] + 1, r.handover_ns)),
+        ("grid: hand-over + 800 ms", lambda r: (r.handover_ns, r.handover_ns + 800_000_000)),
+        ("grid, from the 2nd frame after", lambda r: (next(f[0] for f in r.frames if f[0] >= r.handover_ns) + 1,
+                                                      r.handover_ns + 800_000_000)),
     ]
     for label, bounds in windows:
         cpu, counts, rates, worst = [], [], [], []
         for r in rows:
             start, end = bounds(r)
-            ms, n = per_frame(r[2], start, end)
+            ms, n = per_frame(r.frames, start, end)
             cpu.append(ms)
             counts.append(n)
             rates.append(n / ((end - start) / 1e9))
-            worst.append(dearest_frame(r[2], start, end))
+            worst.append(dearest_frame(r.frames, start, end))
         print(f"{label:34} | {statistics.median(cpu):12.2f} | {statistics.median(counts):6.0f} | "
               f"{statistics.median(rates):5.1f} | {max(worst):10.1f}  ({' '.join(f'{v:.2f}' for v in cpu)};"
               f" {' '.join(f'{v:.1f}' for v in worst)})")
     # The hand-over's frame: the first frame swapped after the stack changed screens.
     handover = []
     for r in rows:
-        frames = r[2]
-        i = next(i for i, f in enumerate(frames) if f[0] >= r[1])
+        frames = r.frames
+        i = next(i for i, f in enumerate(frames) if f[0] >= r.handover_ns)
         handover.append((frames[i][1] - frames[i - 1][1]) / 1e6)
     print(f"{'hand-over frame, CPU ms':34} | {statistics.median(handover):12.2f} |"
           f"  ({' '.join(f'{v:.1f}' for v in handover)})")

@@ -3,20 +3,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // A library preloaded into a Qt Quick program (LD_PRELOAD) to observe it from
-// inside without changing it: it notes the time and the process's CPU time at
-// every frame the first window shows, the resident memory at a given moment,
-// and when the screen stack first shows another screen than the splash. It
-// writes what it saw to a file and ends the program.
+// inside without changing it: it notes when the first window is first exposed
+// (mapped), the time and the process's CPU time at every frame that window
+// shows, the resident and proportional memory at given moments, and when the
+// screen stack first shows another screen than the splash. It writes what it
+// saw to a file and ends the program.
 //
 // Read by this library only:
-//   BREVIA_PROBE_OUT      file to write (required; without it the probe stays idle)
-//   BREVIA_PROBE_LAUNCH   CLOCK_MONOTONIC nanoseconds at which the driver started
-//                         the program; the times below count from it
-//   BREVIA_PROBE_RSS_MS   when to read VmRSS (default 5000)
-//   BREVIA_PROBE_QUIT_MS  when to write the file and quit (default 6000)
+//   BREVIA_PROBE_OUT        file to write (required; without it the probe stays idle)
+//   BREVIA_PROBE_LAUNCH     CLOCK_MONOTONIC nanoseconds at which the driver started
+//                           the program; the times below count from it
+//   BREVIA_PROBE_MEMORY_MS  when to read VmRSS and Pss, comma-separated ms from
+//                           the launch (default "2000,5000")
+//   BREVIA_PROBE_QUIT_MS    when to write the file and quit (default 6000)
 //
-// Output lines: "rss_kb <kB>", "handover_ns <ns>" (-1 if none) and one
-// "frame <ns> <process CPU ns>" per frame swapped, times from the launch.
+// Output lines: "memory <ms> <VmRSS kB> <Pss kB>" per moment, "mapped_ns <ns>"
+// and "handover_ns <ns>" (-1 if none), and one "frame <ns> <process CPU ns>"
+// per frame swapped, times from the launch.
 
 #include <QCoreApplication>
 #include <QFile>
@@ -58,9 +61,17 @@ public:
     }
 
 protected:
-    // Sees every event until the first Qt Quick window has been found.
-    bool eventFilter(QObject *watched, QEvent *) override
+    // Sees every event until the first Qt Quick window has been found, and
+    // then that window's until it is first exposed.
+    bool eventFilter(QObject *watched, QEvent *event) override
     {
+        if (watched == _window) {
+            if (event->type() == QEvent::Expose && _window->isExposed() && _mappedNs < 0) {
+                _mappedNs = nowNs(CLOCK_MONOTONIC) - _launchNs;
+                _window->removeEventFilter(this);
+            }
+            return false;
+        }
         if (!_armed) {
             _armed = true;
             arm();
@@ -90,32 +101,56 @@ private:
             const qint64 elapsedMs = (nowNs(CLOCK_MONOTONIC) - _launchNs) / 1'000'000;
             return int(std::max<qint64>(0, ms - elapsedMs));
         };
-        QTimer::singleShot(msFromNow("BREVIA_PROBE_RSS_MS", 5000), this, [this] { _rssKb = BenchSupport::residentKb(); });
+        const QString moments = qEnvironmentVariable("BREVIA_PROBE_MEMORY_MS", QStringLiteral("2000,5000"));
+        for (const QString &moment : moments.split(u',', Qt::SkipEmptyParts)) {
+            const int ms = moment.toInt();
+            QTimer::singleShot(std::max<qint64>(0, ms - (nowNs(CLOCK_MONOTONIC) - _launchNs) / 1'000'000), this,
+                               [this, ms] { _memory.push_back({ms, BenchSupport::residentKb(), proportionalKb()}); });
+        }
         QTimer::singleShot(msFromNow("BREVIA_PROBE_QUIT_MS", 6000), this, [this] {
             writeOut();
             QCoreApplication::exit(0);
         });
     }
 
+    // Pss from smaps_rollup: the resident pages, each shared page divided among
+    // the processes that map it.
+    static qint64 proportionalKb()
+    {
+        QFile rollup(QStringLiteral("/proc/self/smaps_rollup"));
+        if (!rollup.open(QIODevice::ReadOnly))
+            return -1;
+        for (const QByteArray &line : rollup.readAll().split('\n')) {
+            if (line.startsWith("Pss:"))
+                return line.mid(4).trimmed().split(' ').first().toLongLong();
+        }
+        return -1;
+    }
+
     void hook(QQuickWindow *window)
     {
         _window = window;
         QCoreApplication::instance()->removeEventFilter(this);
+        window->installEventFilter(this);
         // Emitted on the render thread with the threaded render loop.
         connect(window, &QQuickWindow::frameSwapped, this, [this] {
             const Frame frame{nowNs(CLOCK_MONOTONIC) - _launchNs, nowNs(CLOCK_PROCESS_CPUTIME_ID)};
             QMutexLocker lock(&_mutex);
             _frames.push_back(frame);
-            if (_frames.size() == 1)
-                QMetaObject::invokeMethod(this, [this] { watchStack(); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(this, [this] { watchStack(); }, Qt::QueuedConnection);
         }, Qt::DirectConnection);
     }
 
-    // The window's content exists once it has been drawn.
+    // The screen stack may come some frames after the first: looked for at
+    // every frame until found.
     void watchStack()
     {
-        if (QObject *stack = _window->findChild<QQuickItem *>(QStringLiteral("screenStack")))
+        if (_stackFound)
+            return;
+        if (QObject *stack = _window->findChild<QQuickItem *>(QStringLiteral("screenStack"))) {
+            _stackFound = true;
             connect(stack, SIGNAL(currentItemChanged()), this, SLOT(noteScreen()));
+        }
     }
 
     void writeOut()
@@ -124,7 +159,9 @@ private:
         if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
             return;
         QTextStream text(&out);
-        text << "rss_kb " << _rssKb << '\n';
+        for (const Memory &memory : _memory)
+            text << "memory " << memory.atMs << ' ' << memory.residentKb << ' ' << memory.proportionalKb << '\n';
+        text << "mapped_ns " << _mappedNs << '\n';
         text << "handover_ns " << _handoverNs << '\n';
         QMutexLocker lock(&_mutex);
         for (const Frame &frame : _frames)
@@ -133,9 +170,17 @@ private:
 
     QString _outPath;
     qint64 _launchNs = 0;
-    qint64 _rssKb = -1;
+    struct Memory
+    {
+        int atMs;
+        qint64 residentKb;
+        qint64 proportionalKb;
+    };
+    std::vector<Memory> _memory;
+    qint64 _mappedNs = -1;
     qint64 _handoverNs = -1;
     bool _armed = false;
+    bool _stackFound = false;
     QQuickWindow *_window = nullptr;
     QMutex _mutex;
     std::vector<Frame> _frames;
