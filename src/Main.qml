@@ -4,13 +4,16 @@
 
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls
-import QtQuick.Controls.Material
+import QtQuick.Templates as T
 import Brevia
 
-// The window's root: title, theme and the one screen stack. Every theme colour
-// is animated, so a change of theme passes over 200 ms instead of flashing.
-ApplicationWindow {
+// The window's root: title, size, the text size and the splash. Its first
+// frame needs Qt Quick alone: the window is the Controls' application window
+// without a style, and the splash is drawn by Qt Quick's own items. The
+// window's shell (the theme's colours, the screen stack, notices and dialogs),
+// which needs the Controls style, is built after that frame, a little after
+// each frame, and takes the splash into its stack.
+T.ApplicationWindow {
     id: window
     title: qsTr("Brevia")
     width: 1024
@@ -26,14 +29,32 @@ ApplicationWindow {
     // On a screen too small for these sizes the window takes what fits.
     WindowFit { window: window }
 
-    // The first screen; tests start the window on another one.
-    property Component firstScreen: splashScreen
+    // The first screen, a Component; without one the window starts with the
+    // splash. Tests start the window on another screen.
+    property Component firstScreen: null
 
+    // The splash, while it shows. Made here rather than by the stack, which
+    // does not exist yet when the first frame is drawn.
+    property SplashScreen splash: null
     Component {
         id: splashScreen
         SplashScreen {
+            id: splashItem
+            // Sized by bindings, not anchors: the stack takes it over.
+            width: window.width
+            height: window.height
             onHomeScreenWanted: homeScreen = window.homeScreenComponent()
+            onReplaced: {
+                window.splash = null
+                splashItem.destroy()
+            }
         }
+    }
+    Component.onCompleted: {
+        if (!firstScreen)
+            splash = splashScreen.createObject(contentItem)
+        // Without a splash there is nothing to draw first: the shell is built at once.
+        shell.setSource(Qt.resolvedUrl("WindowShell.qml"), { window: window })
     }
 
     // The splash builds the home screen from this while it shows. Made here, so
@@ -48,7 +69,7 @@ ApplicationWindow {
 
     // The colours every screen reads, animated with the theme; also here for
     // a test that compares them with the theme's.
-    readonly property QtObject colors: WindowColors
+    readonly property QtObject colors: shell.item ? WindowColors : null
 
     // The accessibility settings: high contrast changes the theme's colours.
     Binding {
@@ -66,116 +87,35 @@ ApplicationWindow {
         value: Qt.font({ family: Qt.application.font.family, pixelSize: Math.round(14 * AccessibilitySettings.textScale) })
     }
 
-    Material.theme: dark ? Material.Dark : Material.Light
-    Material.primary: WindowColors.primary
-    Material.accent: WindowColors.secondary
-    Material.background: WindowColors.background
-    Material.foreground: WindowColors.textOnBackground
-    color: WindowColors.background
-
     // Notices belong to the window, so they outlive the screen that asked for
-    // them. Screens reach the queue through their window.
+    // them. Screens reach the queue through their window; the shell shows them.
     readonly property NoticeQueue notices: NoticeQueue {}
 
     function showNotice(text: string, color: color, durationMs: int) {
         notices.show(text, color, durationMs)
     }
 
-    // A notice floats a tenth of the window's height above its bottom edge. The
-    // screen on top may name a strip along the bottom edge (its
-    // NoticeQueue.clearance) holding a control the notice must not cover; where
-    // the notice would reach into it, it sits just above the strip instead.
-    readonly property real noticeClearance: stack.currentItem ? stack.currentItem.NoticeQueue.clearance : 0
-    readonly property real noticeBottomMargin: height / 10 >= noticeClearance ? height / 10 : noticeClearance + 8
-
-    // A problem with saving is told once, by a notice, when a screen other
-    // than the splash shows; a window closed with unsaved results asks first.
-    property string toldSaveProblem
-    function tellSaveProblem() {
-        const problem = SaveStatus.problem
-        if (problem === "" || problem === toldSaveProblem || !stack.currentItem
-                || stack.currentItem.objectName === "splashScreen")
-            return
-        toldSaveProblem = problem
-        showNotice(qsTr("Results cannot be saved: %1. They are kept until Brevia closes and saved as soon as that works.").arg(problem),
-                   ThemeService.currentTheme.noticeError, 10000)
-    }
-    Connections {
-        target: SaveStatus
-        function onProblemChanged() { window.tellSaveProblem() }
-    }
+    // A window closed with unsaved results asks first (the shell's dialog).
     property bool closingAnyway: false
     onClosing: close => {
-        if (SaveStatus.unsavedChanges && !closingAnyway) {
+        if (SaveStatus.unsavedChanges && !closingAnyway && shell.item) {
             close.accepted = false
-            unsavedResultsDialog.problem = SaveStatus.problem
-            unsavedResultsDialog.open()
-        }
-    }
-    UnsavedResultsDialog {
-        id: unsavedResultsDialog
-        onCloseAnyway: {
-            window.closingAnyway = true
-            window.close()
+            shell.item.askBeforeClosing()
         }
     }
 
-    StackView {
-        id: stack
-        onCurrentItemChanged: window.tellSaveProblem()
-        objectName: "screenStack"
+    FirstFrame {
+        id: firstFrame
+        window: window
+    }
+
+    Loader {
+        id: shell
+        objectName: "windowShell"
         anchors.fill: parent
-        initialItem: window.firstScreen
-
-        StillTransitions {
-            target: stack
-            none: true
-            names: ["pushEnter", "pushExit", "popEnter", "popExit", "replaceEnter", "replaceExit"]
-        }
-    }
-
-    // Question files dropped on the window are imported (the home screen
-    // shows each in the import dialog); a drag of anything but local files is
-    // refused.
-    DropArea {
-        objectName: "fileDrop"
-        anchors.fill: parent
-        keys: ["text/uri-list"]
-        onEntered: drag => drag.accepted = QuestionSets.bringsFiles(drag.urls)
-        onDropped: drop => {
-            QuestionSets.openUrls(drop.urls)
-            drop.acceptProposedAction()
-        }
-    }
-
-    Rectangle {
-        id: notice
-        objectName: "notice"
-        visible: window.notices.showing
-        anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.bottom: parent.bottom
-        anchors.leftMargin: 10
-        anchors.rightMargin: 10
-        anchors.bottomMargin: window.noticeBottomMargin
-        height: noticeText.implicitHeight + 28
-        radius: 4
-        color: window.notices.color
-        z: 1000
-
-        Accessible.role: Accessible.AlertMessage
-        Accessible.name: window.notices.text
-
-        Text {
-            id: noticeText
-            anchors.fill: parent
-            anchors.leftMargin: 16
-            anchors.rightMargin: 16
-            verticalAlignment: Text.AlignVCenter
-            text: window.notices.text
-            color: ThemeService.inkOn(window.notices.color, ThemeService.currentTheme)
-            font.pixelSize: 14 * AccessibilitySettings.textScale
-            wrapMode: Text.Wrap
-        }
+        focus: true
+        // Once the splash is on screen, in pieces between its frames.
+        active: !window.splash || firstFrame.shown
+        asynchronous: window.splash !== null
     }
 }

@@ -32,6 +32,21 @@
 
 Q_IMPORT_QML_PLUGIN(BreviaPlugin)
 
+namespace {
+
+// The window's icon in every size it is drawn in. Decoding the pictures would
+// hold the first frame back, so it is set after that frame; a window manager
+// shows an icon whenever it is set.
+QIcon applicationIcon()
+{
+    QIcon icon;
+    for (const int size : {BREVIA_ICON_SIZES})
+        icon.addFile(QStringLiteral(":/icons/%1/" BREVIA_APP_ID ".png").arg(size), QSize(size, size));
+    return icon;
+}
+
+} // namespace
+
 int main(int argc, char *argv[])
 {
     // Every answer to the arguments needs no display: Qt's own options
@@ -57,10 +72,6 @@ int main(int argc, char *argv[])
     if (parsed.kind != CommandLine::Result::Run)
         return CommandLine::report(parsed);
     QGuiApplication::setDesktopFileName(QStringLiteral(BREVIA_APP_ID));
-    QIcon icon;
-    for (const int size : {BREVIA_ICON_SIZES})
-        icon.addFile(QStringLiteral(":/icons/%1/" BREVIA_APP_ID ".png").arg(size));
-    QGuiApplication::setWindowIcon(icon);
 
     // One store, one writer: a second launch hands over to the running one.
     SingleInstance singleInstance;
@@ -134,11 +145,12 @@ int main(int argc, char *argv[])
     if (!engine.rootObjects().isEmpty()) {
         auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst());
         incubator.follow(window);
-        // The log is read, and this launch's files taken, once the first frame
-        // is on screen, never before it.
+        // The icon is set, the log read and this launch's files taken once the
+        // first frame is on screen, never before it.
         if (window)
             QObject::connect(window, &QQuickWindow::frameSwapped, &review,
                              [&review, &importedSets, &questionSets, &openFiles, files = parsed.files] {
+                                 QGuiApplication::setWindowIcon(applicationIcon());
                                  importedSets = questionSets();
                                  if (importedSets)
                                      QObject::connect(importedSets->store(), &QuestionSetStore::setsChanged, &review,

@@ -802,10 +802,6 @@
         <source>Brevia</source>
         <translation>‏‮Brevia‬</translation>
     </message>
-    <message>
-        <source>Results cannot be saved: %1. They are kept until Brevia closes and saved as soon as that works.</source>
-        <translation>‏‮Results‬ ‮cannot‬ ‮be‬ ‮saved:‬ %1. ‮They‬ ‮are‬ ‮kept‬ ‮until‬ ‮Brevia‬ ‮closes‬ ‮and‬ ‮saved‬ ‮as‬ ‮soon‬ ‮as‬ ‮that‬ ‮works.‬</translation>
-    </message>
 </context>
 <context>
     <name>MostMissedModel</name>
@@ -1275,6 +1271,13 @@
     <message>
         <source>Close Anyway</source>
         <translation>‏‮Close‬ ‮Anyway‬</translation>
+    </message>
+</context>
+<context>
+    <name>WindowShell</name>
+    <message>
+        <source>Results cannot be saved: %1. They are kept until Brevia closes and saved as soon as that works.</source>
+        <translation>‏‮Results‬ ‮cannot‬ ‮be‬ ‮saved:‬ %1. ‮They‬ ‮are‬ ‮kept‬ ‮until‬ ‮Brevia‬ ‮closes‬ ‮and‬ ‮saved‬ ‮as‬ ‮soon‬ ‮as‬ ‮that‬ ‮works.‬</translation>
     </message>
 </context>
 </TS>

@@ -790,10 +790,6 @@
         <source>Brevia</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>Results cannot be saved: %1. They are kept until Brevia closes and saved as soon as that works.</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>MostMissedModel</name>
@@ -1250,6 +1246,13 @@
     </message>
     <message>
         <source>Close Anyway</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WindowShell</name>
+    <message>
+        <source>Results cannot be saved: %1. They are kept until Brevia closes and saved as soon as that works.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -790,10 +790,6 @@
         <source>Brevia</source>
         <translation>[Ɓŕéṽîå öñé]</translation>
     </message>
-    <message>
-        <source>Results cannot be saved: %1. They are kept until Brevia closes and saved as soon as that works.</source>
-        <translation>[Ŕéšûļţš çåññöţ ƀé šåṽéð: %1. Ţĥéý åŕé ķéþţ ûñţîļ Ɓŕéṽîå çļöšéš åñð šåṽéð åš šööñ åš ţĥåţ ŵöŕķš. öñé ţŵö ţĥŕéé ƒöûŕ ƒîṽé šîẋ]</translation>
-    </message>
 </context>
 <context>
     <name>MostMissedModel</name>
@@ -1251,6 +1247,13 @@
     <message>
         <source>Close Anyway</source>
         <translation>[Çļöšé Åñýŵåý öñé]</translation>
+    </message>
+</context>
+<context>
+    <name>WindowShell</name>
+    <message>
+        <source>Results cannot be saved: %1. They are kept until Brevia closes and saved as soon as that works.</source>
+        <translation>[Ŕéšûļţš çåññöţ ƀé šåṽéð: %1. Ţĥéý åŕé ķéþţ ûñţîļ Ɓŕéṽîå çļöšéš åñð šåṽéð åš šööñ åš ţĥåţ ŵöŕķš. öñé ţŵö ţĥŕéé ƒöûŕ ƒîṽé šîẋ]</translation>
     </message>
 </context>
 </TS>

@@ -3,12 +3,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 import QtQuick
-import QtQuick.Controls
 import Brevia
 
 // The first screen: the emblem, the title and the credit line fade in over two
 // seconds; three seconds after it was shown the screen replaces itself with the
-// home screen. It has no controls and swallows every click and key.
+// home screen. It has no controls and swallows every click and key. It is
+// drawn by Qt Quick's own items alone, so the window shows it before the
+// Controls style is loaded; the window's stack takes it over once it exists.
 Rectangle {
     id: root
     objectName: "splashScreen"
@@ -18,6 +19,17 @@ Rectangle {
     readonly property alias fade: fadeAnimation
     readonly property alias content: column
     property bool handedOver: false
+
+    // The screen stack that holds this screen, given by the window once it has one.
+    property Item stack: null
+    // The hand-over is due but waits for the stack.
+    property bool handOverDue: false
+    onStackChanged: {
+        if (handOverDue)
+            handOver()
+    }
+    // Emitted once the home screen has replaced this screen: its maker may drop it.
+    signal replaced()
 
     color: ThemeService.currentTheme.schemePrimary
     focus: true
@@ -80,7 +92,7 @@ Rectangle {
     property var homeIncubator: null
 
     function prepareHome() {
-        const stack = root.StackView.view
+        const stack = root.stack
         if (homeIncubator || !stack)
             return
         if (!homeScreen)
@@ -134,6 +146,8 @@ Rectangle {
         interval: 16
         repeat: true
         onTriggered: {
+            if (!root.stack)
+                return
             if (root.typeStep >= root.typeSteps.length) {
                 stop()
                 root.prepareHome()
@@ -158,16 +172,19 @@ Rectangle {
     OneShotTimer {
         interval: root.handOverDelay
         Component.onCompleted: start()
-        onTriggered: {
-            // Only the top of the stack hands over: a replacement would take
-            // every screen above with it.
-            const stack = root.StackView.view
-            if (root.handedOver || !stack || stack.currentItem !== root)
-                return
-            root.handedOver = true
-            // The splash leaves whole, even when no frame came since it was faint.
-            fadeAnimation.update()
-            stack.replace(root, root.takeHome())
-        }
+        onTriggered: root.handOver()
+    }
+
+    function handOver() {
+        handOverDue = true
+        // Only the top of the stack hands over: a replacement would take
+        // every screen above with it.
+        if (handedOver || !stack || stack.currentItem !== root)
+            return
+        handedOver = true
+        // The splash leaves whole, even when no frame came since it was faint.
+        fadeAnimation.update()
+        stack.replace(root, takeHome())
+        replaced()
     }
 }

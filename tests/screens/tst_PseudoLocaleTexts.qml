@@ -301,7 +301,7 @@ TestCase {
         tryVerify(() => findChild(f.window.contentItem, "notice").visible)
         verifyAllTranslated(f.window, [], "the notice")
         f.window.close()
-        const dialog = findChild(f.window.contentItem.parent, "unsavedResultsDialog")
+        const dialog = findChild(f.window, "unsavedResultsDialog")
         verify(dialog)
         tryVerify(() => dialog.opened)
         verifyAllTranslated(f.window, [], "the unsaved results dialog")

@@ -81,7 +81,7 @@ TestCase {
         const began = Date.now()
         window = createTemporaryObject(appWindow, testCase)
         verify(window)
-        tryVerify(() => stack().currentItem && stack().currentItem.objectName === "splashScreen")
+        tryVerify(() => stack() && stack().currentItem && stack().currentItem.objectName === "splashScreen")
         const splash = stack().currentItem
         compare(splash.content.opacity, 1)
         stillFor("the splash", 400)

@@ -53,8 +53,9 @@ TestCase {
     function openWindow() {
         const win = createTemporaryObject(windowComponent, testCase)
         verify(win)
+        // The stack comes after the splash's first frame and takes the splash over.
+        tryVerify(() => findChild(win.contentItem, "screenStack"), 2000, "the window's stack is built")
         const stack = findChild(win.contentItem, "screenStack")
-        verify(stack)
         compare(stack.depth, 1)
         compare(stack.currentItem.objectName, "splashScreen")
         return { win: win, stack: stack, splash: stack.currentItem }

@@ -72,7 +72,7 @@ void TestSplashScreen::fadesAndHandsOverOnTheClockWhileFramesStall()
     QQmlComponent component(&engine);
     component.setData("import QtQuick.Controls\n"
                       "import Brevia\n"
-                      "StackView { width: 800; height: 600; initialItem: SplashScreen {} }\n",
+                      "StackView { id: stack; width: 800; height: 600; initialItem: SplashScreen { stack: stack } }\n",
                       QUrl());
     StalledAnimationDriver stalled;
     stalled.install();

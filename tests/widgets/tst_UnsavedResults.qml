@@ -105,7 +105,7 @@ TestCase {
     function test_closingWithUnsavedResultsAsksFirst(data) {
         failASave("another Brevia uses the same data")
         window.close()
-        const dialog = findChild(window.contentItem.parent, "unsavedResultsDialog") || findChild(window, "unsavedResultsDialog")
+        const dialog = findChild(window, "unsavedResultsDialog")
         verify(dialog)
         tryVerify(() => dialog.opened)
         verify(window.visible)
