@@ -75,7 +75,12 @@ classes=$(xprop -id "$window" WM_CLASS)
 echo "$classes"
 grep -q "\"$wm_class\"" <<<"$classes" || fail "StartupWMClass=$wm_class is not the window's class: $classes"
 # Qt hands the window manager the sizes it sees fit; the 48 px one is always among them.
-icons=$(xprop -id "$window" _NET_WM_ICON)
+# The icon is set just after the window's first frame, so it may come a moment later.
+for _ in $(seq 1 30); do
+    icons=$(xprop -id "$window" _NET_WM_ICON)
+    grep -q "Icon (48 x 48)" <<<"$icons" && break
+    sleep 0.1
+done
 grep -q "Icon (48 x 48)" <<<"$icons" || fail "the window has no icon"
 
 # Wait for the home screen's QML to load as well, then look at what was read.
