@@ -3,6 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 import QtQuick
+import QtQuick.Templates as T
 import Brevia
 
 // The first screen: the emblem, the title and the credit line fade in over two
@@ -21,7 +22,7 @@ Rectangle {
     property bool handedOver: false
 
     // The screen stack that holds this screen, given by the window once it has one.
-    property Item stack: null
+    property T.StackView stack: null
     // The hand-over is due but waits for the stack.
     property bool handOverDue: false
     onStackChanged: {
