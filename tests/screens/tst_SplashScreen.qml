@@ -53,8 +53,10 @@ TestCase {
     function openWindow() {
         const win = createTemporaryObject(windowComponent, testCase)
         verify(win)
-        // The stack comes after the splash's first frame and takes the splash over.
-        tryVerify(() => findChild(win.contentItem, "screenStack"), 2000, "the window's stack is built")
+        // The shell comes after the splash's first frame, built in slices, and
+        // its stack takes the splash over.
+        tryVerify(() => findChild(win.contentItem, "windowShell").status === Loader.Ready, 5000,
+                  "the window's shell is built")
         const stack = findChild(win.contentItem, "screenStack")
         compare(stack.depth, 1)
         compare(stack.currentItem.objectName, "splashScreen")

@@ -73,9 +73,13 @@ void TestWindowStart::splashFirstThenTheStyledShell()
     QVERIFY(!findItem(window->contentItem(), QStringLiteral("screenStack")));
     QVERIFY2(!styleLoaded(), "the Controls style is loaded before the first frame");
 
-    // After it, the styled shell, whose stack shows the same splash.
-    QTRY_VERIFY(findItem(window->contentItem(), QStringLiteral("screenStack")));
+    // After it, the styled shell, built in slices, whose stack shows the same splash.
+    QQuickItem *shell = findItem(window->contentItem(), QStringLiteral("windowShell"));
+    QVERIFY(shell);
+    const int ready = 1; // Loader.Ready
+    QTRY_COMPARE_WITH_TIMEOUT(shell->property("status").toInt(), ready, 10000);
     QQuickItem *stack = findItem(window->contentItem(), QStringLiteral("screenStack"));
+    QVERIFY(stack);
     QVERIFY(styleLoaded());
     QCOMPARE(stack->property("currentItem").value<QQuickItem *>(), splash);
     QCOMPARE(stack->property("depth").toInt(), 1);
