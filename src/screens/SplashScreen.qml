@@ -134,7 +134,9 @@ Rectangle {
         ["CoursesScreen.qml"],
     ]
     property int typeStep: 0
-    property list<Component> loadedTypes
+    // A JavaScript array, which keeps what it holds from the garbage collector;
+    // a list<Component> does not, and a collected component reads as null.
+    property var loadedTypes: []
 
     // Late enough to leave the first frames to the splash.
     Timer {
