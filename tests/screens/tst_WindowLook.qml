@@ -379,16 +379,21 @@ TestCase {
             { what: "the divider", get: () => separator.contentItem.color },
             { what: "the scroll bar", get: () => grid.ScrollBar.vertical.contentItem.color },
         ]
+        // The window's colours have reached the theme's: on a slow run a passage
+        // takes longer than its 200 ms of animation in wall time.
+        const settled = () => ["ripple", "divider", "scrollBar"].every(
+            role => rgba(WindowColors[role]).join() === rgba(ThemeService.currentTheme[role]).join())
         AnimationClock.install()
         for (let round = 0; round < 2; ++round) {
+            tryVerify(settled, 10000, "the colours have settled before the toggle")
             const begin = watched.map(w => rgba(w.get()))
             const samples = []
             ThemeService.toggleTheme()
             const began = Date.now()
-            while (Date.now() - began < 1200) {
+            do {
                 samples.push(watched.map(w => rgba(w.get())))
                 wait(5)
-            }
+            } while (Date.now() - began < 1200 || (!settled() && Date.now() - began < 10000))
             const end = watched.map(w => rgba(w.get()))
             for (let k = 0; k < watched.length; ++k) {
                 verify(begin[k].join() !== end[k].join(), watched[k].what + " differs between the themes")
