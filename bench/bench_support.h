@@ -24,17 +24,31 @@ inline qint64 nowNs(clockid_t clock)
     return qint64(ts.tv_sec) * 1'000'000'000 + ts.tv_nsec;
 }
 
+// The figure in kB of a "<field>: <n> kB" line of a /proc file; -1 when unreadable.
+inline qint64 procFieldKb(const QString &path, const QByteArray &field)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray prefix = field + ':';
+    for (const QByteArray &line : file.readAll().split('\n')) {
+        if (line.startsWith(prefix))
+            return line.mid(prefix.size()).trimmed().split(' ').first().toLongLong();
+    }
+    return -1;
+}
+
 // The process's resident memory in kB, as /proc/self/status reports it; -1 when unreadable.
 inline qint64 residentKb()
 {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').first().toLongLong();
-    }
-    return -1;
+    return procFieldKb(QStringLiteral("/proc/self/status"), "VmRSS");
+}
+
+// The process's proportional memory (Pss) in kB: its resident pages, each shared
+// page divided among the processes that map it; -1 when unreadable.
+inline qint64 proportionalKb()
+{
+    return procFieldKb(QStringLiteral("/proc/self/smaps_rollup"), "Pss");
 }
 
 // Screens on the stack are its child items, not always its QObject children.

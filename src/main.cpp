@@ -18,6 +18,7 @@
 #include "app_setup.h"
 #include "command_line.h"
 #include "desktop_appearance.h"
+#include "first_frame.h"
 #include "frame_incubator.h"
 #include "preferences_store.h"
 #include "question_sets.h"
@@ -142,23 +143,23 @@ int main(int argc, char *argv[])
             sets->openFiles(files);
     };
     QObject::connect(&singleInstance, &SingleInstance::filesOpenRequested, &app, openFiles);
+    // The icon is set, the log read and this launch's files taken once the
+    // first frame is on screen, never before it.
+    FirstFrame firstFrame;
+    QObject::connect(&firstFrame, &FirstFrame::shownChanged, &review,
+                     [&review, &importedSets, &questionSets, &openFiles, files = parsed.files] {
+                         QGuiApplication::setWindowIcon(applicationIcon());
+                         importedSets = questionSets();
+                         if (importedSets)
+                             QObject::connect(importedSets->store(), &QuestionSetStore::setsChanged, &review,
+                                              &ReviewService::questionsChanged);
+                         review.load();
+                         openFiles(files);
+                     });
     if (!engine.rootObjects().isEmpty()) {
         auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst());
         incubator.follow(window);
-        // The icon is set, the log read and this launch's files taken once the
-        // first frame is on screen, never before it.
-        if (window)
-            QObject::connect(window, &QQuickWindow::frameSwapped, &review,
-                             [&review, &importedSets, &questionSets, &openFiles, files = parsed.files] {
-                                 QGuiApplication::setWindowIcon(applicationIcon());
-                                 importedSets = questionSets();
-                                 if (importedSets)
-                                     QObject::connect(importedSets->store(), &QuestionSetStore::setsChanged, &review,
-                                                      &ReviewService::questionsChanged);
-                                 review.load();
-                                 openFiles(files);
-                             },
-                             Qt::SingleShotConnection);
+        firstFrame.setWindow(window);
     }
     const int exitCode = app.exec();
     // A run left open when the window closed is saved on the way out.

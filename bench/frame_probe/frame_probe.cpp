@@ -93,38 +93,24 @@ private:
     // Timers need the event loop, which runs once events flow.
     void arm()
     {
-        const auto msFromNow = [this](const char *name, int fallback) {
-            bool ok = false;
-            int ms = qEnvironmentVariableIntValue(name, &ok);
-            if (!ok)
-                ms = fallback;
+        // Milliseconds from now to `ms` after the launch.
+        const auto untilLaunchPlus = [this](int ms) {
             const qint64 elapsedMs = (nowNs(CLOCK_MONOTONIC) - _launchNs) / 1'000'000;
             return int(std::max<qint64>(0, ms - elapsedMs));
         };
         const QString moments = qEnvironmentVariable("BREVIA_PROBE_MEMORY_MS", QStringLiteral("2000,5000"));
         for (const QString &moment : moments.split(u',', Qt::SkipEmptyParts)) {
             const int ms = moment.toInt();
-            QTimer::singleShot(std::max<qint64>(0, ms - (nowNs(CLOCK_MONOTONIC) - _launchNs) / 1'000'000), this,
-                               [this, ms] { _memory.push_back({ms, BenchSupport::residentKb(), proportionalKb()}); });
+            QTimer::singleShot(untilLaunchPlus(ms), this, [this, ms] {
+                _memory.push_back({ms, BenchSupport::residentKb(), BenchSupport::proportionalKb()});
+            });
         }
-        QTimer::singleShot(msFromNow("BREVIA_PROBE_QUIT_MS", 6000), this, [this] {
+        bool quitSet = false;
+        const int quitMs = qEnvironmentVariableIntValue("BREVIA_PROBE_QUIT_MS", &quitSet);
+        QTimer::singleShot(untilLaunchPlus(quitSet ? quitMs : 6000), this, [this] {
             writeOut();
             QCoreApplication::exit(0);
         });
-    }
-
-    // Pss from smaps_rollup: the resident pages, each shared page divided among
-    // the processes that map it.
-    static qint64 proportionalKb()
-    {
-        QFile rollup(QStringLiteral("/proc/self/smaps_rollup"));
-        if (!rollup.open(QIODevice::ReadOnly))
-            return -1;
-        for (const QByteArray &line : rollup.readAll().split('\n')) {
-            if (line.startsWith("Pss:"))
-                return line.mid(4).trimmed().split(' ').first().toLongLong();
-        }
-        return -1;
     }
 
     void hook(QQuickWindow *window)
