@@ -33,7 +33,7 @@ export UBSAN_OPTIONS="log_path=$reports/ubsan:log_exe_name=1:print_stacktrace=1:
 # no symbol). The headless tests draw in software anyway.
 export QT_QUICK_BACKEND=software
 status=0
-ctest --test-dir build-asan --output-on-failure || status=$?
+ctest --test-dir build-asan --output-on-failure -j "$(bash scripts/test_jobs.sh)" || status=$?
 
 shopt -s nullglob
 found=("$reports"/*)

@@ -21,7 +21,7 @@ packages=(
   fonts-roboto fonts-material-design-icons-iconfont python3-fonttools
   xvfb xauth dbus dbus-x11 at-spi2-core python3-pyatspi
   librsvg2-bin desktop-file-utils appstream dpkg-dev file lintian xdotool x11-utils
-  reuse weston qt6-wayland faketime
+  reuse weston qt6-wayland faketime ccache
   "$@"
 )
 

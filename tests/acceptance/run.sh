@@ -6,8 +6,9 @@
 
 # Runs one acceptance script against the application: a virtual X display (or,
 # with BREVIA_WINDOW_SYSTEM=wayland, Weston's headless Wayland compositor and no
-# X display at all), a session bus and the accessibility bus, and a fresh
-# per-user data folder.
+# X display at all; with wayland-seat, Weston with a keyboard and a pointer and
+# no X display for the application), a session bus and the accessibility bus,
+# and a fresh per-user data folder.
 # Usage: run.sh APP SCRIPT
 set -euo pipefail
 app=$1
@@ -16,14 +17,11 @@ here=$(cd "$(dirname "$0")" && pwd)
 
 if [ -z "${BREVIA_ACCEPTANCE_INNER:-}" ]; then
     export BREVIA_ACCEPTANCE_INNER=1
-    # xvfb-run -a takes the first display without a lock file, which races with
-    # other xvfb-runs started at the same moment (a second server on the same
-    # display replaces the first one's socket); a random starting point keeps
-    # parallel runs apart.
     if [ "${BREVIA_WINDOW_SYSTEM:-x11}" = wayland ]; then
         exec dbus-run-session -- bash "$0" "$@"
     fi
-    exec xvfb-run -n $((100 + RANDOM % 800)) -a -s "-screen 0 1280x800x24" dbus-run-session -- bash "$0" "$@"
+    # wayland-seat: Weston draws its own window on the virtual display.
+    exec bash "$here/../support/with_xvfb.sh" 1280x800x24 dbus-run-session -- bash "$0" "$@"
 fi
 
 data=$(mktemp -d)
@@ -35,16 +33,18 @@ mkdir -p "$XDG_DATA_HOME" "$XDG_RUNTIME_DIR" "$XDG_CONFIG_HOME" "$TMPDIR"
 chmod 700 "$XDG_RUNTIME_DIR"
 
 compositor=""
-if [ "${BREVIA_WINDOW_SYSTEM:-x11}" = wayland ]; then
-    unset DISPLAY
+case "${BREVIA_WINDOW_SYSTEM:-x11}" in
+    # Weston's headless backend: no X display at all, and no seat (no keyboard
+    # or pointer), as on a kiosk or a remote session without input.
+    wayland) backend=headless-backend.so ;;
+    # Weston's X11 backend inside the virtual display: a seat with a keyboard and
+    # a pointer, as on a desktop. The application sees only Wayland.
+    wayland-seat) backend=x11-backend.so ;;
+    *) backend="" ;;
+esac
+if [ -n "$backend" ]; then
     export WAYLAND_DISPLAY=wayland-brevia QT_QPA_PLATFORM=wayland
-    # Weston's headless backend has no input devices, so it offers no wl_seat,
-    # and Qt 6.4.2's Wayland plugin then crashes (SIGSEGV) in its text-input
-    # context, which asks the missing seat (QWaylandInputDevice::textInput()
-    # on a null default input device) as soon as a Text asks for the input
-    # direction. Every desktop session has a seat; here no input method is used.
-    export QT_IM_MODULE=none
-    weston --backend=headless-backend.so --socket="$WAYLAND_DISPLAY" --width=1280 --height=800 --idle-time=0 \
+    weston --backend="$backend" --socket="$WAYLAND_DISPLAY" --width=1280 --height=800 --idle-time=0 \
         >"$data/weston.log" 2>&1 &
     compositor=$!
     trap 'kill $compositor 2>/dev/null || true; rm -rf "$data"' EXIT
@@ -53,6 +53,8 @@ if [ "${BREVIA_WINDOW_SYSTEM:-x11}" = wayland ]; then
         kill -0 $compositor 2>/dev/null || { echo "weston ended early:"; cat "$data/weston.log"; exit 1; }
         sleep 0.2
     done
+    # The compositor may have an X display; the application has none.
+    unset DISPLAY
 fi
 
 /usr/libexec/at-spi-bus-launcher --launch-immediately &

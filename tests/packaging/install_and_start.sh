@@ -17,7 +17,7 @@ id=$3
 
 if [ -z "${BREVIA_INSTALL_TEST_INNER:-}" ]; then
     export BREVIA_INSTALL_TEST_INNER=1
-    exec xvfb-run -a -s "-screen 0 1280x800x24" bash "$0" "$@"
+    exec bash "$(dirname "$0")/../support/with_xvfb.sh" 1280x800x24 bash "$0" "$@"
 fi
 
 work=$(mktemp -d)
