@@ -29,6 +29,7 @@
 #include "stale_save_files.h"
 #include "termination_signals.h"
 #include "ui_language.h"
+#include "wayland_input_method.h"
 #include "window_system_start.h"
 
 Q_IMPORT_QML_PLUGIN(BreviaPlugin)
@@ -62,6 +63,8 @@ int main(int argc, char *argv[])
     if (early.kind != CommandLine::Result::Run)
         return CommandLine::report(early);
 
+    // A Wayland compositor without a seat would crash Qt 6.4's text input.
+    WaylandInputMethod::applyBeforeApplication(argc, argv);
     // Without a display the window system cannot be opened: one line and exit 1, not an abort.
     std::optional<WindowSystemStart> windowSystemStart(std::in_place);
     QGuiApplication app(argc, argv);
