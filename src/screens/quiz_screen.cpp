@@ -342,22 +342,13 @@ void QuizScreenState::resetAnswer()
 
 void QuizScreenState::_nextQuestion()
 {
-    if (!hasQuestions() || _isFinished || answerState() == AnswerState::AnsweredWrong || _advancing)
+    if (!hasQuestions() || _isFinished || answerState() == AnswerState::AnsweredWrong)
         return;
     if (answerState() == AnswerState::Unanswered)
         _record(AnswerOutcome::Skipped);
-    // The first answer is on disk before the next question shows (some
-    // milliseconds, on the log's own thread).
-    const QFuture<void> written = _recorder.written();
-    if (written.isFinished()) {
-        _advance();
-        return;
-    }
-    _advancing = true;
-    QFuture<void>(written).then(this, [this] {
-        _advancing = false;
-        _advance();
-    });
+    // The next question shows at once, while the log writes the answer on its
+    // own thread: a question that has been left must take no more presses.
+    _advance();
 }
 
 void QuizScreenState::_advance()

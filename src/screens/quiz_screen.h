@@ -231,7 +231,6 @@ private:
     QPointer<QuestionSets> _questionSets;
     bool _dueReview = false;
     bool _isReview = false;
-    bool _advancing = false; // waiting for the answer to be on disk before the next question
     AnswerRecorder _recorder;
     bool _opened = false;
     bool _isFinished = false;

@@ -83,8 +83,7 @@ QString wrongOption(const QuizScreenState &quiz)
     return wrong.first();
 }
 
-// Moves on and waits until the next question (or the result) shows: the
-// answer is on disk first.
+// Moves on and waits until the next question (or the result) shows.
 [[nodiscard]] bool moveOn(QuizScreenState &quiz)
 {
     const int index = quiz.currentQuestionIndex();
@@ -145,7 +144,7 @@ private slots:
 
     void logsTheFirstAnswerOfEachQuestion_data();
     void logsTheFirstAnswerOfEachQuestion();
-    void anAnswerIsOnDiskBeforeTheNextQuestionShows();
+    void aLeftQuestionTakesNoMorePresses();
     void reviewMistakesPlaysExactlyThem();
     void noMistakesNoReview();
     void dueReviewPlaysTheDueQuestionsMostOverdueFirst();
@@ -191,19 +190,30 @@ void TestQuizReview::logsTheFirstAnswerOfEachQuestion()
     QCOMPARE(mistakeCount.isEmpty(), mistakes == 0 && !script.contains("restart"));
 }
 
-void TestQuizReview::anAnswerIsOnDiskBeforeTheNextQuestionShows()
+void TestQuizReview::aLeftQuestionTakesNoMorePresses()
 {
     Review review;
     QVERIFY(review.root.isValid());
     auto quiz = openQuiz(review, u"Physics"_s);
-    const QString skipped = quiz->questionText();
-    QList<QList<LoggedAnswer>> seen;
-    connect(quiz.get(), &QuizScreenState::currentQuestionChanged, this, [&] { seen.append(review.logged()); });
-    quiz->nextQuestion(); // skips
-    QVERIFY(QTest::qWaitFor([&] { return !seen.isEmpty(); }));
-    QCOMPARE(seen.first().size(), 1);
-    QCOMPARE(seen.first().first().question, QuestionIdentity::of(u"Physics"_s, quiz->questions().first()));
-    QVERIFY(quiz->questionText() != skipped);
+    const QuizQuestion skipped = quiz->questions().at(0);
+    quiz->nextQuestion(); // skips, while its answer is still on its way to the log
+    QCOMPARE(quiz->currentQuestionIndex(), 1);
+    // A press at once belongs to the question now on screen.
+    const QuizQuestion shown = quiz->questions().at(1);
+    quiz->checkAnswer(shown.correctAnswer);
+    QCOMPARE(quiz->score(), 1);
+    QCOMPARE(quiz->scoreText(), u"Score: 1/2"_s);
+    // A second skip at once is a step of its own.
+    QVERIFY(moveOn(*quiz));
+    quiz->nextQuestion();
+    QCOMPARE(quiz->currentQuestionIndex(), 3);
+    QCOMPARE(quiz->score(), 1);
+
+    QVERIFY(QTest::qWaitFor([&] { return review.logged().size() == 3; }));
+    const QList<LoggedAnswer> logged = review.logged();
+    QCOMPARE(outcomes(logged), (QStringList{u"skipped"_s, u"right"_s, u"skipped"_s}));
+    QCOMPARE(logged.first().question, QuestionIdentity::of(u"Physics"_s, skipped));
+    QCOMPARE(logged.at(1).question, QuestionIdentity::of(u"Physics"_s, shown));
 }
 
 void TestQuizReview::reviewMistakesPlaysExactlyThem()
@@ -301,6 +311,7 @@ void TestQuizReview::dueReviewPlaysTheDueQuestionsMostOverdueFirst()
     QCOMPARE(quiz->mistakeCount(), 1);
     // Answered today: nothing is due any more.
     QCOMPARE(review.service->dueCount(), 0);
+    QVERIFY(QTest::qWaitFor([&] { return review.logged().size() == 5; }));
     QCOMPARE(outcomes(review.logged().mid(3)), (QStringList{u"right"_s, u"wrong"_s}));
     QCOMPARE(review.logged().at(3).subject, u"History"_s);
 
