@@ -264,8 +264,11 @@ Page {
                         }
                         contentItem: Item {
                             implicitHeight: 10
+                            // Filled from where reading starts (see QuizScreen.qml).
                             Rectangle {
-                                width: parent.width * overallBar.visualPosition
+                                objectName: "overallFill"
+                                anchors.left: parent.left
+                                width: parent.width * overallBar.position
                                 height: parent.height
                                 radius: 5
                                 color: root.blue

@@ -316,8 +316,12 @@ Page {
                     contentItem: Item {
                         implicitHeight: 10
 
+                        // Filled from the side where reading starts: the right
+                        // in a right-to-left language.
                         Rectangle {
-                            width: parent.width * progressBar.visualPosition
+                            objectName: "progressFill"
+                            anchors.left: parent.left
+                            width: parent.width * progressBar.position
                             height: parent.height
                             radius: 5
                             color: root.accent

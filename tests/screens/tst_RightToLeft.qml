@@ -77,7 +77,7 @@ TestCase {
     function init() {
         // The window of the test before goes first (see tst_PseudoLocaleTexts).
         wait(0)
-        failOnWarning(/.?/)
+        failOnWarning(QuickProbe.failingWarning)
     }
 
     // An item's left and right edges in the window.
@@ -181,6 +181,12 @@ TestCase {
         const progress = span(findChild(f.screen, "progressText"))
         const score = span(findChild(f.screen, "scoreText"))
         verify(progress.left > score.left, "the progress reads first, on the right: " + JSON.stringify([progress, score]))
+        // The bar fills as much as the progress says, from the right.
+        const bar = span(findChild(f.screen, "progressBar").contentItem)
+        const fill = span(findChild(f.screen, "progressFill"))
+        fuzzyCompare(fill.right, bar.right, 1)
+        fuzzyCompare(fill.right - fill.left, (bar.right - bar.left) * f.quiz.progressFraction, 1)
+        verify(f.quiz.progressFraction < 0.5, "the first question of many: " + f.quiz.progressFraction)
 
         // A wrong answer's mark ends the tile, on its left.
         const wrong = f.quiz.currentOptions.find(option => option !== ReviewControl.rightAnswer("Physics", f.quiz.questionText))
@@ -197,6 +203,8 @@ TestCase {
 
     function test_resultAndProgressRowsAreMirrored() {
         const played = openQuiz("Physics")
+        // One right, so that the overall progress has something to show.
+        played.quiz.checkAnswer(ReviewControl.rightAnswer("Physics", played.quiz.questionText))
         while (!played.quiz.isFinished)
             played.quiz.nextQuestion()
         const result = findChild(played.screen, "resultDialog")
@@ -225,5 +233,13 @@ TestCase {
                "percent, subject, score from the right: " + JSON.stringify([percent, subject, score]))
         const back = span(findChild(screen, "backButton"))
         verify(back.left > window.width / 2, "Back is on the right: " + JSON.stringify(back))
+        // The overall bar fills from the right, as far as its value says.
+        const overall = findChild(screen, "overallFill")
+        // The record is read beside the window.
+        tryVerify(() => overall.width > 0, 5000, "an attempt with a score")
+        const track = span(overall.parent)
+        const fill = span(overall)
+        fuzzyCompare(fill.right, track.right, 1)
+        fuzzyCompare(overall.width, (track.right - track.left) * overall.parent.parent.value, 1)
     }
 }
