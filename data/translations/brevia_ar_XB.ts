@@ -1113,12 +1113,12 @@
 <context>
     <name>ReviewFiguresModel</name>
     <message>
-        <source>%1 known · %2 due · %3 new</source>
-        <translation>‏%1 ‮known‬ · %2 ‮due‬ · %3 ‮new‬</translation>
+        <source>%1 known · %2 learning · %3 due · %4 new</source>
+        <translation>‏%1 ‮known‬ · %2 ‮learning‬ · %3 ‮due‬ · %4 ‮new‬</translation>
     </message>
     <message>
-        <source>%1: %2 known, %3 due, %4 never answered</source>
-        <translation>‏%1: %2 ‮known,‬ %3 ‮due,‬ %4 ‮never‬ ‮answered‬</translation>
+        <source>%1: %2 known, %3 learning, %4 due, %5 never answered</source>
+        <translation>‏%1: %2 ‮known,‬ %3 ‮learning,‬ %4 ‮due,‬ %5 ‮never‬ ‮answered‬</translation>
     </message>
 </context>
 <context>

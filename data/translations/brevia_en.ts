@@ -1093,11 +1093,11 @@
 <context>
     <name>ReviewFiguresModel</name>
     <message>
-        <source>%1 known · %2 due · %3 new</source>
+        <source>%1 known · %2 learning · %3 due · %4 new</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1: %2 known, %3 due, %4 never answered</source>
+        <source>%1: %2 known, %3 learning, %4 due, %5 never answered</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

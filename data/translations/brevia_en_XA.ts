@@ -1093,12 +1093,12 @@
 <context>
     <name>ReviewFiguresModel</name>
     <message>
-        <source>%1 known · %2 due · %3 new</source>
-        <translation>[%1 ķñöŵñ · %2 ðûé · %3 ñéŵ öñé]</translation>
+        <source>%1 known · %2 learning · %3 due · %4 new</source>
+        <translation>[%1 ķñöŵñ · %2 ļéåŕñîñĝ · %3 ðûé · %4 ñéŵ öñé ţŵö]</translation>
     </message>
     <message>
-        <source>%1: %2 known, %3 due, %4 never answered</source>
-        <translation>[%1: %2 ķñöŵñ, %3 ðûé, %4 ñéṽéŕ åñšŵéŕéð öñé ţŵö]</translation>
+        <source>%1: %2 known, %3 learning, %4 due, %5 never answered</source>
+        <translation>[%1: %2 ķñöŵñ, %3 ļéåŕñîñĝ, %4 ðûé, %5 ñéṽéŕ åñšŵéŕéð öñé ţŵö ţĥŕéé]</translation>
     </message>
 </context>
 <context>

@@ -48,13 +48,18 @@ void ReviewFiguresModel::_takeRows(const ReviewService *review)
 
 QString ReviewFiguresModel::figuresText(const ReviewPlan::SubjectFigures &figures)
 {
-    return tr("%1 known · %2 due · %3 new").arg(figures.known).arg(figures.due).arg(figures.neverAnswered);
+    return tr("%1 known · %2 learning · %3 due · %4 new")
+        .arg(figures.known)
+        .arg(figures.learning)
+        .arg(figures.due)
+        .arg(figures.neverAnswered);
 }
 
 QString ReviewFiguresModel::accessibleText(const QString &subject, const ReviewPlan::SubjectFigures &figures)
 {
-    return tr("%1: %2 known, %3 due, %4 never answered").arg(subject)
+    return tr("%1: %2 known, %3 learning, %4 due, %5 never answered").arg(subject)
         .arg(figures.known)
+        .arg(figures.learning)
         .arg(figures.due)
         .arg(figures.neverAnswered);
 }
@@ -69,6 +74,8 @@ QVariant ReviewFiguresModel::data(const QModelIndex &index, int role) const
         return row.subject;
     case KnownRole:
         return row.figures.known;
+    case LearningRole:
+        return row.figures.learning;
     case DueRole:
         return row.figures.due;
     case NeverAnsweredRole:
@@ -83,7 +90,7 @@ QVariant ReviewFiguresModel::data(const QModelIndex &index, int role) const
 
 QHash<int, QByteArray> ReviewFiguresModel::roleNames() const
 {
-    return {{SubjectRole, "subject"},         {KnownRole, "known"},
+    return {{SubjectRole, "subject"},         {KnownRole, "known"},     {LearningRole, "learning"},
             {DueRole, "due"},                 {NeverAnsweredRole, "neverAnswered"},
             {FiguresTextRole, "figuresText"}, {AccessibleTextRole, "accessibleText"}};
 }

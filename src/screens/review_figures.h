@@ -43,7 +43,7 @@ private:
 };
 
 // What the progress screen shows of the review, per subject or imported set:
-// how many of its questions are known, due and never answered today. Empty
+// how many of its questions are known, learning, due and never answered today. Empty
 // while the history holds no answer.
 class ReviewFiguresModel : public ReviewListModel
 {
@@ -54,10 +54,11 @@ public:
     enum Role {
         SubjectRole = Qt::UserRole + 1, // "Physics"
         KnownRole,                      // 12
+        LearningRole,                   // 2
         DueRole,                        // 3
-        NeverAnsweredRole,              // 16
-        FiguresTextRole,                // "12 known · 3 due · 16 new"
-        AccessibleTextRole,             // "Physics: 12 known, 3 due, 16 never answered"
+        NeverAnsweredRole,              // 14
+        FiguresTextRole,                // "12 known · 2 learning · 3 due · 14 new"
+        AccessibleTextRole,             // "Physics: 12 known, 2 learning, 3 due, 14 never answered"
     };
     Q_ENUM(Role)
 

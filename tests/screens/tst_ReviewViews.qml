@@ -77,7 +77,7 @@ TestCase {
     }
 
     function init() {
-        failOnWarning(/.?/)
+        failOnWarning(QuickProbe.failingWarning)
         ReviewControl.reset()
         verify(!ReviewService.hasHistory)
     }
@@ -376,16 +376,17 @@ TestCase {
         verify(!child(f, "clearReviewButton").visible)
     }
 
-    // Per subject: known (right at the first try, still recalled today), due
-    // (missed yesterday) and never answered, each row one sentence.
+    // Per subject: known (right at the first try, still recalled today),
+    // learning (none here: nothing was answered today), due (missed yesterday)
+    // and never answered, each row one sentence.
     function test_cardFigures_data() {
         return [
             { tag: "Physics, answered", subject: "Physics", known: 1, due: 2, answered: 3,
-              shown: "1 known · 2 due · %1 new" },
+              shown: "1 known · 0 learning · 2 due · %1 new" },
             { tag: "Biology, answered", subject: "Biology", known: 0, due: 1, answered: 1,
-              shown: "0 known · 1 due · %1 new" },
+              shown: "0 known · 0 learning · 1 due · %1 new" },
             { tag: "Chemistry, never answered", subject: "Chemistry", known: 0, due: 0, answered: 0,
-              shown: "0 known · 0 due · %1 new" },
+              shown: "0 known · 0 learning · 0 due · %1 new" },
         ]
     }
 
@@ -402,7 +403,7 @@ TestCase {
         const never = ReviewControl.questionCount(data.subject) - data.answered
         verify(never > 0)
         compare(row.Accessible.role, Accessible.StaticText)
-        compare(row.Accessible.name, "%1: %2 known, %3 due, %4 never answered"
+        compare(row.Accessible.name, "%1: %2 known, 0 learning, %3 due, %4 never answered"
                 .arg(data.subject).arg(data.known).arg(data.due).arg(never))
         const labels = labelTexts(row)
         compare(labels, [data.subject, data.shown.arg(never)])

@@ -73,10 +73,10 @@ void TestReviewFigures::figuresText_data()
     QTest::addColumn<ReviewPlan::SubjectFigures>("figures");
     QTest::addColumn<QString>("shown");
     QTest::addColumn<QString>("spoken");
-    QTest::addRow("all three") << ReviewPlan::SubjectFigures{12, 3, 16} << u"12 known · 3 due · 16 new"_s
-                               << u"Physics: 12 known, 3 due, 16 never answered"_s;
-    QTest::addRow("nothing yet") << ReviewPlan::SubjectFigures{0, 0, 31} << u"0 known · 0 due · 31 new"_s
-                                 << u"Physics: 0 known, 0 due, 31 never answered"_s;
+    QTest::addRow("all four") << ReviewPlan::SubjectFigures{12, 3, 14, 2} << u"12 known · 2 learning · 3 due · 14 new"_s
+                              << u"Physics: 12 known, 2 learning, 3 due, 14 never answered"_s;
+    QTest::addRow("nothing yet") << ReviewPlan::SubjectFigures{0, 0, 31} << u"0 known · 0 learning · 0 due · 31 new"_s
+                                 << u"Physics: 0 known, 0 learning, 0 due, 31 never answered"_s;
 }
 
 void TestReviewFigures::figuresText()
@@ -129,14 +129,14 @@ void TestReviewFigures::rowsPerSubjectFollowTheAnswers()
     QCOMPARE(countChanged.size(), 1);
     QCOMPARE(column(model, ReviewFiguresModel::SubjectRole), (QStringList{u"Physics"_s, u"My set"_s}));
     QCOMPARE(column(model, ReviewFiguresModel::AccessibleTextRole),
-             (QStringList{u"Physics: 1 known, 0 due, 2 never answered"_s,
-                          u"My set: 0 known, 0 due, 2 never answered"_s}));
+             (QStringList{u"Physics: 1 known, 0 learning, 0 due, 2 never answered"_s,
+                          u"My set: 0 known, 0 learning, 0 due, 2 never answered"_s}));
 
-    // Two days later p1 is due; a wrong answer to s1 counts at once.
+    // Two days later p1 is due; a wrong answer to s1 counts at once, as learning.
     *_now += hours(48);
     _review->record(u"My set"_s, question(u"s1"_s), AnswerOutcome::Wrong);
     QCOMPARE(column(model, ReviewFiguresModel::FiguresTextRole),
-             (QStringList{u"0 known · 1 due · 2 new"_s, u"0 known · 0 due · 1 new"_s}));
+             (QStringList{u"0 known · 0 learning · 1 due · 2 new"_s, u"0 known · 1 learning · 0 due · 1 new"_s}));
     QCOMPARE(model.data(model.index(0, 0), ReviewFiguresModel::DueRole).toInt(), 1);
     QCOMPARE(countChanged.size(), 1);
 

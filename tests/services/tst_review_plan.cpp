@@ -159,15 +159,15 @@ void TestReviewPlan::subjectFigures_data()
         << Script{{1, right, 1}} << ReviewPlan::SubjectFigures{1, 0, 3};
     QTest::addRow("right 2 days ago: due, not known")
         << Script{{1, right, 2}} << ReviewPlan::SubjectFigures{0, 1, 3};
-    QTest::addRow("wrong today: neither, R(1, 0.212) = 0.766")
-        << Script{{1, wrong, 0}} << ReviewPlan::SubjectFigures{0, 0, 3};
+    QTest::addRow("wrong today: learning, R(1, 0.212) = 0.766")
+        << Script{{1, wrong, 0}} << ReviewPlan::SubjectFigures{0, 0, 3, 1};
     QTest::addRow("right 11 and 9 days ago (S 10.964): known, R(10, 10.964) = 0.906")
         << Script{{1, right, 11}, {1, right, 9}} << ReviewPlan::SubjectFigures{1, 0, 3};
     QTest::addRow("another subject's questions do not count")
         << Script{{1, right, 0}, {5, wrong, 3, 10, u"History"_s}, {6, right, 0, 10, u"History"_s}}
         << ReviewPlan::SubjectFigures{1, 0, 3};
     QTest::addRow("one of each")
-        << Script{{1, right, 0}, {2, wrong, 0}, {3, skipped, 2}} << ReviewPlan::SubjectFigures{1, 1, 1};
+        << Script{{1, right, 0}, {2, wrong, 0}, {3, skipped, 2}} << ReviewPlan::SubjectFigures{1, 1, 1, 1};
 }
 
 void TestReviewPlan::subjectFigures()
@@ -180,6 +180,9 @@ void TestReviewPlan::subjectFigures()
     QCOMPARE(actual.known, figures.known);
     QCOMPARE(actual.due, figures.due);
     QCOMPARE(actual.neverAnswered, figures.neverAnswered);
+    QCOMPARE(actual.learning, figures.learning);
+    // Every question is counted, once.
+    QCOMPARE(actual.known + actual.due + actual.neverAnswered + actual.learning, 4);
 }
 
 void TestReviewPlan::mostMissed_data()

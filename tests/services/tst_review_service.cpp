@@ -260,9 +260,9 @@ void TestReviewService::figuresAndMostMissedCarryTheSubject()
     review->record(u"Physics"_s, question(u"p2"_s), AnswerOutcome::Skipped);
 
     QCOMPARE(review->subjects(), (QStringList{u"Physics"_s, u"History"_s}));
-    // p1 right yesterday: known; p2 skipped today: neither; p3 never answered.
-    QCOMPARE(review->figuresFor(u"Physics"_s), (ReviewPlan::SubjectFigures{1, 0, 1}));
-    QCOMPARE(review->figuresFor(u"History"_s), (ReviewPlan::SubjectFigures{0, 0, 2}));
+    // p1 right yesterday: known; p2 skipped today: learning; p3 never answered.
+    QCOMPARE(review->figuresFor(u"Physics"_s), (ReviewPlan::SubjectFigures{1, 0, 1, 1}));
+    QCOMPARE(review->figuresFor(u"History"_s), (ReviewPlan::SubjectFigures{0, 0, 2, 1}));
     QCOMPARE(review->mostMissed(),
              (QList<ReviewService::Missed>{{{u"History"_s, question(u"h3"_s)}, 2},
                                            {{u"Physics"_s, question(u"p2"_s)}, 1}}));

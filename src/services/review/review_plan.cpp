@@ -129,6 +129,8 @@ SubjectFigures subjectFigures(const Questions &questions, const QList<QuestionId
             ++figures.due;
         else if (recallAtEndOf(found->card, today, parameters) >= parameters.desiredRetention)
             ++figures.known;
+        else
+            ++figures.learning;
     }
     return figures;
 }

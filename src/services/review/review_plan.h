@@ -60,13 +60,15 @@ struct SubjectFigures
     int known = 0;         // chance of recall at least 90 % all through today
     int due = 0;           // due today or earlier
     int neverAnswered = 0; // no answer in the log
+    int learning = 0;      // answered, neither due nor known yet (a question missed today)
     friend bool operator==(const SubjectFigures &, const SubjectFigures &) = default;
 };
 
 // The figures over a subject's questions, given their identities. "Known"
 // takes the chance of recall at the end of today (one day after an answer
 // given today), so a question missed today is not known today although its
-// right answer was just shown; a question due today is never known.
+// right answer was just shown; a question due today is never known. Every
+// question of the subject is in exactly one of the four groups.
 [[nodiscard]] SubjectFigures subjectFigures(const Questions &questions, const QList<QuestionId> &subjectQuestions,
                                             Fsrs::Day today, const Fsrs::Parameters &parameters = {});
 
