@@ -64,9 +64,11 @@ for platform in "" xcb wayland offscreen; do
     [ "$out" = "$samples/solar-system.gift: 36 questions ready
 $samples/chemical-elements.csv: 32 questions ready" ] || fail "--check of the samples $on printed: $out"
     printf 'Which is red? {=Mars ~Mars}\n\nWhich is large? {=Jupiter ~Io}\n' >"$home.gift"
+    run --check "$home.gift"
+    [ $code -eq 1 ] || fail "--check of a faulty file $on exited with $code: $out $err"
     run --check "$home.gift" "$home/none.csv"
     rm -f "$home.gift"
-    [ $code -eq 1 ] || fail "--check of faulty files $on exited with $code: $out $err"
+    [ $code -eq 2 ] || fail "--check of faulty files and a missing one $on exited with $code: $out $err"
     [ "$out" = "$home.gift: line 1: the option \"Mars\" is there twice
 $home.gift: 1 question ready
 $home/none.csv: cannot be read: No such file or directory" ] || fail "--check of faulty files $on printed: $out"

@@ -287,6 +287,12 @@ void TestQuestionFile::checkReportsEachFile_data()
         << 1;
     QTest::newRow("an empty file") << QStringList{"empty.gift", ""}
                                    << "empty.gift: the file is empty\nempty.gift: 0 questions ready\n" << 1;
+    // A file that cannot be read at all outweighs one with faults.
+    QTest::newRow("a bad file and a missing one")
+        << QStringList{"some.gift", "Q? {=a =b ~c}", "missing.csv"}
+        << "some.gift: line 1: 2 right answers; exactly one is needed\nsome.gift: 0 questions ready\n"
+           "missing.csv: cannot be read: No such file or directory\n"
+        << 2;
 }
 
 void TestQuestionFile::checkReportsEachFile()
@@ -299,11 +305,13 @@ void TestQuestionFile::checkReportsEachFile()
     QVERIFY(dir.isValid());
     QVERIFY(QDir::setCurrent(dir.path()));
     QStringList paths;
-    for (qsizetype i = 0; i + 1 < files.size(); i += 2) {
+    for (qsizetype i = 0; i < files.size(); i += 2) {
+        paths.append(files.at(i));
+        if (i + 1 == files.size())
+            break;
         QFile file(files.at(i));
         QVERIFY(file.open(QIODevice::WriteOnly));
         QVERIFY(file.write(files.at(i + 1).toUtf8()) == files.at(i + 1).toUtf8().size());
-        paths.append(files.at(i));
     }
     QString out;
     QTextStream stream(&out);
@@ -311,7 +319,7 @@ void TestQuestionFile::checkReportsEachFile()
     QCOMPARE(out, report);
 
     out.clear();
-    QCOMPARE(QuestionFileCheck::check({QStringLiteral("missing.gift")}, stream), 1);
+    QCOMPARE(QuestionFileCheck::check({QStringLiteral("missing.gift")}, stream), 2);
     QVERIFY2(out.startsWith("missing.gift: cannot be read: ") && out.count('\n') == 1, qPrintable(out));
 }
 

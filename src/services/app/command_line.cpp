@@ -47,8 +47,9 @@ Result parse(const QStringList &arguments)
     const QCommandLineOption checkOption(QStringLiteral("check"),
                                          QStringLiteral("Check the question files as an import would read them, "
                                                         "storing nothing: print what would not be taken, by line, "
-                                                        "and how many questions are ready; exit with 0 only when "
-                                                        "every question would be taken."));
+                                                        "and how many questions are ready. Exit status: 0 when "
+                                                        "every question would be taken, 1 when some would not, 2 "
+                                                        "when a file cannot be read at all."));
     const QCommandLineOption languageOption(QStringLiteral("language"),
                                             QStringLiteral("Show the window in this language (such as de or "
                                                            "pt-BR) instead of the system's."),

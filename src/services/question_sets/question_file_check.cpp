@@ -6,18 +6,22 @@
 
 #include "question_sets/question_file.h"
 
+#include <algorithm>
+
 int QuestionFileCheck::check(const QStringList &paths, QTextStream &out)
 {
-    int status = 0;
+    int status = Status::AllTaken;
     for (const QString &path : paths) {
         const QuestionFile::Result result = QuestionFile::readFile(path);
         for (const ImportProblem &problem : result.problems)
             out << path << ": " << problem.text() << '\n';
         if (!result.problems.isEmpty())
-            status = 1;
+            status = std::max(status, int(Status::SomeNotTaken));
         // A file that could not be read at all says only that.
-        if (result.unread)
+        if (result.unread) {
+            status = Status::Unreadable;
             continue;
+        }
         const qsizetype ready = result.set.questions.size();
         out << path << ": " << ready << (ready == 1 ? " question" : " questions") << " ready\n";
     }
