@@ -40,20 +40,10 @@ class App:
         # moved by Debian's faketime; its monotonic clock, which timers and
         # durations follow, is left alone.
         self.clock_offset = clock_offset
-        # Now and then the application's first connection to a freshly started
-        # Xvfb is refused while every other client gets through; such a start is
-        # made again (said in the output) rather than failing the scenario.
-        for attempt in range(3):
-            self._start()
-            try:
-                self._wait_for_appearance(start_timeout)
-                return
-            except Failure:
-                unreachable = self.process.poll() is not None \
-                    and "could not connect to display" in self.output_text()
-                if not unreachable or attempt == 2:
-                    raise
-                print("note: the application could not connect to the display; starting it again", flush=True)
+        # The display is the run's own and takes connections before the script
+        # starts (tests/support/with_xvfb.sh), so one start is enough.
+        self._start()
+        self._wait_for_appearance(start_timeout)
 
     def _start(self):
         # The output goes to a file, so that it can be shown whenever something fails.
@@ -197,9 +187,13 @@ QUIZ_CONTROLS = {"Back", "Show Answer", "Quit Quiz", "Skip Question", "Next Ques
 
 
 def open_quiz(app, subject, timeout=STEP_TIMEOUT):
+    app.find(subject, "push button", timeout)
+    # Every button of the screen left behind, which stays in the tree until the
+    # quiz has slid in (its cards go one by one on a busy machine).
+    before = {node.name for node in app.find_all(role="push button") if node.name} - QUIZ_CONTROLS
     app.press(subject, timeout=timeout)
-    # The grid below stays on screen until the quiz has slid in.
-    app.wait_until(lambda: not app.exists("Mathematics", "push button"), "the quiz screen to cover the grid")
+    app.wait_until(lambda: not any(node.name in before for node in app.find_all(role="push button")),
+                   "the quiz screen to cover the courses screen")
 
 
 def answer_until_right(app, what, counts=(4,)):

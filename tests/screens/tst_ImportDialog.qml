@@ -6,6 +6,7 @@ import QtQuick
 import QtQuick.Controls
 import QtTest
 import Brevia
+import BreviaTest
 
 // The import dialog's view: it opens by itself for a file, shows what the
 // state says, offers only what can be done (no Import for a file with nothing
@@ -43,7 +44,7 @@ TestCase {
     }
 
     function init() {
-        failOnWarning(/.?/)
+        failOnWarning(QuickProbe.failingWarning)
     }
 
     function cleanup() {

@@ -6,6 +6,7 @@ import QtQuick
 import QtQuick.Controls
 import QtTest
 import Brevia
+import BreviaTest
 
 // The Keyboard Shortcuts and About Brevia dialogs in the real window: opened from
 // the drawer and by F1, their keys and names, what they list, and the smallest
@@ -46,7 +47,7 @@ TestCase {
     }
 
     function init() {
-        failOnWarning(/.?/)
+        failOnWarning(QuickProbe.failingWarning)
         window = createTemporaryObject(appWindow, testCase)
         verify(window)
         tryVerify(() => stack().currentItem && stack().busy === false)

@@ -95,7 +95,7 @@ TestCase {
         // test's window animates, which would otherwise meet its animation
         // driver stopping (a warning from Qt).
         wait(0)
-        failOnWarning(/.?/)
+        failOnWarning(QuickProbe.failingWarning)
         ReviewControl.reset()
     }
 

@@ -50,7 +50,7 @@ TestCase {
     }
 
     function init() {
-        failOnWarning(/.?/)
+        failOnWarning(QuickProbe.failingWarning)
     }
 
     function cleanup() {

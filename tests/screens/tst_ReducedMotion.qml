@@ -33,7 +33,7 @@ TestCase {
     property color colorProbe
 
     function init() {
-        failOnWarning(/.?/)
+        failOnWarning(QuickProbe.failingWarning)
     }
 
     function cleanup() {

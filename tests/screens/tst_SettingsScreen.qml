@@ -45,7 +45,7 @@ TestCase {
     }
 
     function init() {
-        failOnWarning(/.?/)
+        failOnWarning(QuickProbe.failingWarning)
         stack = createTemporaryObject(fixture, testCase)
         stack.forceActiveFocus()
         stack.push(settingsScreen)

@@ -6,6 +6,7 @@ import QtQuick
 import QtQuick.Controls
 import QtTest
 import Brevia
+import BreviaTest
 
 // The window's first screen: its look, its fade, and its one hand-over to the
 // home screen after three seconds, which input does not hurry.
@@ -40,7 +41,7 @@ TestCase {
     }
 
     function init() {
-        failOnWarning(/.?/)
+        failOnWarning(QuickProbe.failingWarning)
     }
 
     function cleanup() {

@@ -31,7 +31,7 @@ TestCase {
     property var window: null
 
     function init() {
-        failOnWarning(/.?/)
+        failOnWarning(QuickProbe.failingWarning)
     }
 
     function cleanup() {

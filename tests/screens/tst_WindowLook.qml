@@ -58,7 +58,7 @@ TestCase {
     }
 
     function init() {
-        failOnWarning(/.?/)
+        failOnWarning(QuickProbe.failingWarning)
         window = createTemporaryObject(appWindow, testCase)
         verify(window)
         tryVerify(() => stack().currentItem && !stack().busy)

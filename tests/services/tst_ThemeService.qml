@@ -5,6 +5,7 @@
 import QtQuick
 import QtTest
 import Brevia
+import BreviaTest
 
 // What QML adds to the theme service and the colour operations: the singletons,
 // the theme's colours as properties, and a toggle whose result QML ignores.
@@ -19,7 +20,7 @@ TestCase {
     }
 
     function init() {
-        failOnWarning(/.?/)
+        failOnWarning(QuickProbe.failingWarning)
     }
 
     function test_themeColoursAreReadable() {

@@ -105,6 +105,11 @@ QStringList QuickProbe::cutTexts(QObject *object) const
     return cut;
 }
 
+QRegularExpression QuickProbe::failingWarning()
+{
+    return QRegularExpression(QStringLiteral("^(?!QUnifiedTimer::stopAnimationDriver: driver is not running$)"));
+}
+
 void QuickProbe::registerType()
 {
     qmlRegisterSingletonType<QuickProbe>("BreviaTest", 1, 0, "QuickProbe",

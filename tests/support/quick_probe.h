@@ -6,6 +6,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QRegularExpression>
 #include <QObject>
 #include <QVariantMap>
 
@@ -22,6 +23,15 @@ public:
     using QObject::QObject;
 
     static void registerType();
+
+    // What a test fails on (TestCase.failOnWarning): every warning but one
+    // line of Qt's own. Qt 6.4's animation timer says "stopAnimationDriver:
+    // driver is not running" when it stops, once more, the animation driver of
+    // a window whose last animation has just ended or gone with its item, which
+    // a busy machine's timing brings about; the driver is stopped either way, and
+    // no code of Brevia's calls it.
+    Q_PROPERTY(QRegularExpression failingWarning READ failingWarning CONSTANT)
+    static QRegularExpression failingWarning();
 
     // A key held down: one press, `repeats` auto-repeated presses, one release.
     Q_INVOKABLE void holdKey(QQuickWindow *window, int key, int repeats);

@@ -5,9 +5,11 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # Runs a command on a virtual X display of its own, and ends the display after it.
-# The X server takes the first free display number itself and says which
-# (-displayfd), so tests started at the same moment never race for one, as
-# xvfb-run -a's look at the lock files does.
+# Servers are started one at a time, each on the first number that has neither a
+# lock file nor a socket, so that tests started at the same moment never share a
+# display: xvfb-run -a's look at the lock files races with another start, and
+# Xvfb's own choice (-displayfd) takes no lock file, so two servers can take one
+# number and the second's socket replaces the first's.
 # Usage: with_xvfb.sh WIDTHxHEIGHTxDEPTH COMMAND [ARGS...]
 set -euo pipefail
 screen=$1
@@ -24,20 +26,25 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# The number is written once the server takes connections.
-: >"$work/display"
-Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp 3>"$work/display" 2>"$work/log" &
+exec 9>/tmp/.brevia-xvfb-start.lock
+flock 9
+number=0
+while [ -e "/tmp/.X$number-lock" ] || [ -e "/tmp/.X11-unix/X$number" ]; do
+    number=$((number + 1))
+done
+# Once its socket is there, a client's connection waits for the server rather
+# than being refused.
+Xvfb ":$number" -screen 0 "$screen" -nolisten tcp 2>"$work/log" 9>&- &
 server=$!
-number=""
-while [ -z "$number" ]; do
+while [ ! -S "/tmp/.X11-unix/X$number" ]; do
     if ! kill -0 "$server" 2>/dev/null; then
-        echo "Xvfb did not start:" >&2
+        echo "Xvfb did not start on :$number:" >&2
         cat "$work/log" >&2
         exit 1
     fi
-    read -r number <"$work/display" || true
-    [ -n "$number" ] || sleep 0.05
+    sleep 0.05
 done
+exec 9>&-
 
 status=0
 DISPLAY=":$number" "$@" || status=$?

@@ -5,6 +5,7 @@
 import QtQuick
 import QtTest
 import Brevia
+import BreviaTest
 
 TestCase {
     id: testCase
@@ -20,7 +21,7 @@ TestCase {
     }
 
     function init() {
-        failOnWarning(/.?/)
+        failOnWarning(QuickProbe.failingWarning)
     }
 
     function test_sizesFollowSize_data() {

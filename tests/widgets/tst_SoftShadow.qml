@@ -38,7 +38,7 @@ TestCase {
     }
 
     function init() {
-        failOnWarning(/.?/)
+        failOnWarning(QuickProbe.failingWarning)
     }
 
     function smoothstep(edge, x) {

@@ -49,7 +49,7 @@ TestCase {
     }
 
     function init() {
-        failOnWarning(/.?/)
+        failOnWarning(QuickProbe.failingWarning)
         window = createTemporaryObject(appWindow, testCase)
         verify(window)
         tryVerify(() => window.contentItem && findChild(window.contentItem, "screenStack").currentItem)
