@@ -613,6 +613,10 @@
         <source>the explanation is %1 characters long; at most %2 are taken</source>
         <translation>‏‮the‬ ‮explanation‬ ‮is‬ %1 ‮characters‬ ‮long;‬ ‮at‬ ‮most‬ %2 ‮are‬ ‮taken‬</translation>
     </message>
+    <message>
+        <source>cannot be read: not a regular file</source>
+        <translation>‏‮cannot‬ ‮be‬ ‮read:‬ ‮not‬ ‮a‬ ‮regular‬ ‮file‬</translation>
+    </message>
 </context>
 <context>
     <name>KeyboardShortcuts</name>

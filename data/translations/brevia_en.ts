@@ -601,6 +601,10 @@
         <source>the explanation is %1 characters long; at most %2 are taken</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>cannot be read: not a regular file</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>KeyboardShortcuts</name>

@@ -601,6 +601,10 @@
         <source>the explanation is %1 characters long; at most %2 are taken</source>
         <translation>[ţĥé éẋþļåñåţîöñ îš %1 çĥåŕåçţéŕš ļöñĝ; åţ ɱöšţ %2 åŕé ţåķéñ öñé ţŵö ţĥŕéé ƒöûŕ]</translation>
     </message>
+    <message>
+        <source>cannot be read: not a regular file</source>
+        <translation>[çåññöţ ƀé ŕéåð: ñöţ å ŕéĝûļåŕ ƒîļé öñé ţŵö ţĥŕéé]</translation>
+    </message>
 </context>
 <context>
     <name>KeyboardShortcuts</name>

@@ -13,6 +13,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
+
 using Format = QuestionFile::Format;
 Q_DECLARE_METATYPE(QuestionFile::Format)
 
@@ -67,6 +69,8 @@ private slots:
     void aQuestionPlaysAsAQuizQuestion();
     void checkReportsEachFile_data();
     void checkReportsEachFile();
+    void onlyRegularFilesAreRead_data();
+    void onlyRegularFilesAreRead();
 };
 
 void TestQuestionFile::encodingsTaken_data()
@@ -321,6 +325,44 @@ void TestQuestionFile::checkReportsEachFile()
     out.clear();
     QCOMPARE(QuestionFileCheck::check({QStringLiteral("missing.gift")}, stream), 2);
     QVERIFY2(out.startsWith("missing.gift: cannot be read: ") && out.count('\n') == 1, qPrintable(out));
+}
+
+void TestQuestionFile::onlyRegularFilesAreRead_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("a named pipe") << QStringLiteral("fifo");
+    QTest::newRow("a link to a named pipe") << QStringLiteral("link to fifo");
+    QTest::newRow("a device") << QStringLiteral("device");
+    QTest::newRow("a folder") << QStringLiteral("folder");
+}
+
+// Refused at once, not read until something writes or the device ends; --check
+// says so and exits with 2.
+void TestQuestionFile::onlyRegularFilesAreRead()
+{
+    QFETCH(QString, kind);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString fifo = dir.filePath(QStringLiteral("pipe.gift"));
+    QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    QString path = fifo;
+    if (kind == QStringLiteral("link to fifo")) {
+        path = dir.filePath(QStringLiteral("link.gift"));
+        QVERIFY(QFile::link(fifo, path));
+    } else if (kind == QStringLiteral("device")) {
+        path = QStringLiteral("/dev/zero");
+    } else if (kind == QStringLiteral("folder")) {
+        path = dir.path();
+    }
+    const QuestionFile::Result result = QuestionFile::readFile(path);
+    QVERIFY(result.unread);
+    QCOMPARE(result.problems.size(), 1);
+    QCOMPARE(result.problems.first().text(), QStringLiteral("cannot be read: not a regular file"));
+
+    QString out;
+    QTextStream stream(&out);
+    QCOMPARE(QuestionFileCheck::check({path}, stream), 2);
+    QCOMPARE(out, path + QStringLiteral(": cannot be read: not a regular file\n"));
 }
 
 QTEST_GUILESS_MAIN(TestQuestionFile)

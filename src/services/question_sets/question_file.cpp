@@ -14,6 +14,11 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 QString baseName(const QString &fileName)
@@ -111,7 +116,7 @@ QuestionFile::Result QuestionFile::read(const QByteArray &bytes, const QString &
 
 QuestionFile::Result QuestionFile::readFile(const QString &path)
 {
-    QFile file(path);
+    QFile file;
     const auto unread = [&path](ImportProblem problem) {
         Result result = refused(path, std::move(problem));
         result.unread = true;
@@ -120,8 +125,21 @@ QuestionFile::Result QuestionFile::readFile(const QString &path)
     const auto cannotRead = [&] {
         return unread({0, ImportProblem::tr("cannot be read: %1").arg(file.errorString())});
     };
-    if (!file.open(QIODevice::ReadOnly))
+    // Opened without waiting, and taken only when it is a regular file: a named
+    // pipe would hold the reader until something writes into it, and a device
+    // need never end.
+    const int descriptor = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0)
+        return unread({0, ImportProblem::tr("cannot be read: %1").arg(qt_error_string(errno))});
+    struct stat status = {};
+    if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
+        ::close(descriptor);
+        return unread({0, ImportProblem::tr("cannot be read: not a regular file")});
+    }
+    if (!file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(descriptor);
         return cannotRead();
+    }
     if (file.size() > maxBytes)
         return unread(tooLarge(file.size()));
     // One byte past the limit is enough to refuse a file that grew meanwhile.
