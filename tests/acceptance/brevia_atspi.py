@@ -20,6 +20,12 @@ import pyatspi
 START_TIMEOUT = 240
 STEP_TIMEOUT = 60
 
+# How long one call over the accessibility bus waits for the application's
+# reply: the library's own 0.8 s is less than a sanitizer build on a busy
+# machine takes to answer now and then, and such a call then fails although the
+# application answers. As a screen reader asks again, a late reply is awaited.
+pyatspi.setTimeout(30000, START_TIMEOUT * 1000)
+
 
 # Debian's faketime package, in the machine's multiarch folder.
 FAKETIME_LIBRARY = next(iter(glob.glob("/usr/lib/*/faketime/libfaketime.so.1")), "libfaketime.so.1")

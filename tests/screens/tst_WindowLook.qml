@@ -285,19 +285,21 @@ TestCase {
         const frames = []
         const wasDark = window.dark
         toggle()
-        let flippedAt = 0
+        // Sampled until the colours have arrived, counted in the clock's steps
+        // rather than in time: a slow grab (a busy machine, the sanitizers) then
+        // still sees the frames of the passage, however long it takes.
+        let flipped = false
         const began = Date.now()
-        while (Date.now() - began < 4000) {
+        while (Date.now() - began < 60000) {
             const image = grabImage(window.contentItem)
             frames.push(points.map(p => pixelAt(image, p)))
-            if (!flippedAt && window.dark !== wasDark)
-                flippedAt = Date.now()
-            if (flippedAt && Date.now() - flippedAt > 400)
+            flipped = flipped || window.dark !== wasDark
+            if (flipped && settled())
                 break
             wait(5)
         }
-        verify(flippedAt, "the theme changed")
-        tryVerify(() => settled())
+        verify(flipped, "the theme changed")
+        verify(settled(), "the colours arrived")
         wait(50)
         const end = grabImage(window.contentItem)
         const after = points.map(p => pixelAt(end, p))
