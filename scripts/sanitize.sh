@@ -20,10 +20,10 @@ reports=$PWD/build-asan/sanitizer-reports
 rm -rf "$reports"
 mkdir -p "$reports"
 supp=$PWD/scripts/sanitizer
-# Qt's libraries keep no frame pointers, so only the slow unwinder records the
-# whole path of an allocation, which the leak suppressions need to tell Qt's
-# own caches from our code.
-export ASAN_OPTIONS="log_path=$reports/asan:log_exe_name=1:detect_leaks=1:check_initialization_order=1:fast_unwind_on_malloc=0"
+# The tests that draw the window with images add fast_unwind_on_malloc=0, which
+# the leak suppressions need there (tests/CMakeLists.txt says why); the others
+# keep the fast unwinder.
+export ASAN_OPTIONS="log_path=$reports/asan:log_exe_name=1:detect_leaks=1:check_initialization_order=1"
 export LSAN_OPTIONS="suppressions=$supp/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="log_path=$reports/ubsan:log_exe_name=1:print_stacktrace=1:halt_on_error=1:suppressions=$supp/ubsan.supp"
 
