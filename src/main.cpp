@@ -54,7 +54,8 @@ int main(int argc, char *argv[])
     // Every answer to the arguments needs no display: Qt's own options
     // (-platform) are set aside for the application object, which takes them out;
     // the arguments left after it are judged again.
-    const auto early = CommandLine::parse(CommandLine::withoutQtOptions(CommandLine::arguments(argc, argv)));
+    const QStringList arguments = CommandLine::arguments(argc, argv);
+    const auto early = CommandLine::parse(CommandLine::withoutQtOptions(arguments));
     if (early.kind == CommandLine::Result::Check) {
         // No window and no store: the report goes to the terminal.
         QTextStream out(stdout);
@@ -64,7 +65,7 @@ int main(int argc, char *argv[])
         return CommandLine::report(early);
 
     // A Wayland compositor without a seat would crash Qt 6.4's text input.
-    WaylandInputMethod::applyBeforeApplication(argc, argv);
+    WaylandInputMethod::applyBeforeApplication(arguments);
     // Without a display the window system cannot be opened: one line and exit 1, not an abort.
     std::optional<WindowSystemStart> windowSystemStart(std::in_place);
     QGuiApplication app(argc, argv);

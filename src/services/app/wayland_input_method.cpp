@@ -121,11 +121,8 @@ bool compositorHasSeat()
     return answered ? seat : true;
 }
 
-void applyBeforeApplication(int argc, char **argv)
+void applyBeforeApplication(const QStringList &arguments)
 {
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i)
-        arguments.append(QString::fromLocal8Bit(argv[i]));
     const QByteArray inputMethod = choose(arguments, compositorHasSeat);
     if (!inputMethod.isEmpty())
         qputenv("QT_IM_MODULE", inputMethod);

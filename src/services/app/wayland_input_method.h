@@ -29,6 +29,6 @@ QByteArray choose(const QStringList &arguments, const std::function<bool()> &com
 bool compositorHasSeat();
 
 // choose() with the real compositor, put into QT_IM_MODULE.
-void applyBeforeApplication(int argc, char **argv);
+void applyBeforeApplication(const QStringList &arguments);
 
 } // namespace WaylandInputMethod
